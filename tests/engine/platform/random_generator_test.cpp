@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/random_generator.h"
+
+namespace engine {
+namespace {
+
+TEST(RandomGenerator, SameSeedGivesTheSameSequence) {
+    RandomGenerator a(42);
+    RandomGenerator b(42);
+    RandomGenerator c(43);
+    bool differs = false;
+    for (int i = 0; i < 100; ++i) {
+        std::uint32_t x = a.NextUInt();
+        EXPECT_EQ(x, b.NextUInt());
+        differs |= x != c.NextUInt();
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(RandomGenerator, IntegerRangeExcludesItsMaximumAndCoversTheRest) {
+    RandomGenerator generator(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int value = generator.Range(-2, 3);
+        ASSERT_GE(value, -2);
+        ASSERT_LT(value, 3);
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(generator.Range(5, 5), 5);
+    EXPECT_EQ(generator.Range(5, 1), 5);
+}
+
+TEST(RandomGenerator, FloatRangeStaysInsideItsBounds) {
+    RandomGenerator generator(9);
+    for (int i = 0; i < 2000; ++i) {
+        float value = generator.Range(1.5f, 2.5f);
+        ASSERT_GE(value, 1.5f);
+        ASSERT_LE(value, 2.5f);
+    }
+}
+
+TEST(Random, ReseedingTheSharedGeneratorRepeatsItsSequence) {
+    Random::InitState(123);
+    int first = Random::Range(0, 1000000);
+    Random::InitState(123);
+    EXPECT_EQ(Random::Range(0, 1000000), first);
+}
+
+}  // namespace
+}  // namespace engine
