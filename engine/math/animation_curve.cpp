@@ -85,7 +85,8 @@ int AnimationCurve::AddKey(Keyframe key) {
                      std::to_string(key.time));
         return -1;
     }
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto inserted = keys_.insert(at, key);
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 }  // namespace engine
