@@ -57,7 +57,7 @@ struct Matrix4x4 {
     Matrix4x4 Transpose() const;
 
     // Full transform with the perspective divide; a point that lands on w = 0
-    // comes back infinite.
+    // (the camera plane of a projection) comes back non-finite.
     Vector3 MultiplyPoint(Vector3 point) const;
     // Affine transform, ignoring the bottom row; for TRS matrices.
     Vector3 MultiplyPoint3x4(Vector3 point) const;

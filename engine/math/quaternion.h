@@ -61,6 +61,7 @@ struct Quaternion {
                 a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
                 a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
     }
+    // Rotates `v`; `q` must be of unit length, as every factory here returns.
     friend constexpr Vector3 operator*(Quaternion q, Vector3 v) {
         const Vector3 axis{q.x, q.y, q.z};
         const Vector3 t = 2.0f * Vector3::Cross(axis, v);
