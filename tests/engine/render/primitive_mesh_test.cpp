@@ -61,16 +61,18 @@ TEST_P(PrimitiveShapes, FitTheirDocumentedSize) {
     }
 }
 
+std::string ShapeName(const testing::TestParamInfo<PrimitiveType>& info) {
+    static const char* const kNames[] = {"Box",   "Sphere", "Capsule", "Cylinder",
+                                         "Plane", "Cone",   "Disc"};
+    return kNames[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(All, PrimitiveShapes,
                          testing::Values(PrimitiveType::Box, PrimitiveType::Sphere,
                                          PrimitiveType::Capsule, PrimitiveType::Cylinder,
                                          PrimitiveType::Plane, PrimitiveType::Cone,
                                          PrimitiveType::Disc),
-                         [](const testing::TestParamInfo<PrimitiveType>& info) {
-                             const char* names[] = {"Box",   "Sphere", "Capsule", "Cylinder",
-                                                    "Plane", "Cone",   "Disc"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         ShapeName);
 
 TEST(Mesh, RecalculateNormalsOfAFloorFanPointsUp) {
     Mesh mesh("View Mesh");
