@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/tween/ease.h"
+#include "engine/tween/loop_type.h"
+
+namespace engine {
+
+// The clock of one tween: how far through its duration it is, which loop it
+// plays and in which direction, and when it is done. It knows nothing of what
+// the progress moves, so every kind of tween shares the same timing rules.
+class TweenTimeline {
+public:
+    // Loops: -1 plays for ever, any count below 1 other than -1 plays once.
+    TweenTimeline(float duration, Ease ease);
+
+    void SetDuration(float duration) { duration_ = duration; }
+    void SetEase(Ease ease) { ease_ = ease; }
+    void SetLoops(int loops, LoopType loopType);
+
+    // Moves the clock on by `deltaTime` seconds and returns the eased
+    // progress to write: 0 is the start value, 1 the end value. A duration of
+    // zero or less reaches the end on the first advance. Once complete the
+    // clock stays on its final progress, which for an even number of
+    // back-and-forth loops is the start.
+    float Advance(float deltaTime);
+    bool IsComplete() const { return complete_; }
+    float Duration() const { return duration_; }
+
+private:
+    bool Endless() const { return loops_ == -1; }
+    bool PlaysBackwards() const { return loopType_ == LoopType::BackAndForth && oddLoop_; }
+    float FinalProgress() const;
+
+    float duration_;
+    Ease ease_;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    // Seconds into the loop now playing, and how many loops have finished.
+    float elapsed_ = 0.0f;
+    int finishedLoops_ = 0;
+    bool oddLoop_ = false;
+    bool complete_ = false;
+};
+
+}  // namespace engine
