@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The desktop window: an SDL2 window with a GL context, resizable and aware
+// of high-DPI displays. It turns mouse and touch events into pointer events
+// for Input, keeps Screen at the drawable size, toggles full screen on F11
+// and reports when it is minimised so the game can pause.
+class SdlWindow {
+public:
+    struct Options {
+        std::string title = "Stealth Route";
+        // Portrait, a phone's shape at a size that fits a desktop screen.
+        int width = 540;
+        int height = 960;
+        bool hidden = false;
+    };
+
+    // Null (with an error in the log) when no window or GL context can be made.
+    static std::unique_ptr<SdlWindow> Create(const Options& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Handles every pending event; false once the window has been asked to close.
+    bool PollEvents();
+    void SwapBuffers();
+    bool minimized() const { return minimized_; }
+    bool fullscreen() const { return fullscreen_; }
+    void SetFullscreen(bool fullscreen);
+    int drawableWidth() const { return drawableWidth_; }
+    int drawableHeight() const { return drawableHeight_; }
+    // Whether the context speaks OpenGL ES rather than desktop GL.
+    bool isGles() const { return gles_; }
+
+private:
+    struct Handles;
+    explicit SdlWindow(std::unique_ptr<Handles> handles);
+    void RefreshDrawableSize();
+
+    std::unique_ptr<Handles> handles_;
+    bool minimized_ = false;
+    bool fullscreen_ = false;
+    bool gles_ = false;
+    int drawableWidth_ = 0;
+    int drawableHeight_ = 0;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/window/sdl_window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/input/input.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+// SDL's offscreen video driver gives a real window and GL context with no
+// display server, so the window's event handling runs in CI.
+class SdlWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Input::Reset();
+        SdlWindow::Options options;
+        options.width = 200;
+        options.height = 400;
+        window_ = SdlWindow::Create(options);
+        ASSERT_NE(window_, nullptr);
+    }
+    void TearDown() override {
+        window_.reset();
+        Input::Reset();
+    }
+
+    static void PushMouseButton(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+    static void PushWindowEvent(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+
+    std::unique_ptr<SdlWindow> window_;
+};
+
+TEST_F(SdlWindowTest, ScreenTakesTheDrawableSize) {
+    EXPECT_EQ(Screen::width(), window_->drawableWidth());
+    EXPECT_EQ(Screen::height(), window_->drawableHeight());
+    EXPECT_GT(window_->drawableHeight(), window_->drawableWidth()) << "portrait";
+}
+
+TEST_F(SdlWindowTest, MouseClicksBecomePointerEventsWithTheOriginAtTheBottomLeft) {
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 50, 100);
+    ASSERT_TRUE(window_->PollEvents());
+    Input::Update();
+    ASSERT_TRUE(Input::GetMouseButtonDown(0));
+    const float scale = static_cast<float>(window_->drawableHeight()) / 400.0f;
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 50.0f * scale);
+    EXPECT_FLOAT_EQ(Input::mousePosition().y, window_->drawableHeight() - 100.0f * scale);
+
+    PushMouseButton(SDL_MOUSEBUTTONUP, 60, 390);
+    window_->PollEvents();
+    Input::Update();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FLOAT_EQ(Input::mousePosition().y, window_->drawableHeight() - 390.0f * scale);
+}
+
+TEST_F(SdlWindowTest, TouchesUseTheirNormalisedPositionAndOwnIds) {
+    SDL_Event event{};
+    event.type = SDL_FINGERDOWN;
+    event.tfinger.fingerId = 5;
+    event.tfinger.x = 0.25f;
+    event.tfinger.y = 0.75f;
+    SDL_PushEvent(&event);
+    window_->PollEvents();
+    Input::Update();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::fingers()[0].pointerId, 5);
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 0.25f * window_->drawableWidth());
+    EXPECT_FLOAT_EQ(Input::mousePosition().y, 0.25f * window_->drawableHeight());
+}
+
+TEST_F(SdlWindowTest, MinimisingPausesUntilRestoredAndQuitClosesTheWindow) {
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    window_->PollEvents();
+    EXPECT_TRUE(window_->minimized());
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    window_->PollEvents();
+    EXPECT_FALSE(window_->minimized());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window_->PollEvents());
+}
+
+TEST_F(SdlWindowTest, ItsContextRunsTheRenderer) {
+    GlRenderer renderer;
+    EXPECT_TRUE(renderer.ok());
+}
+
+}  // namespace
+}  // namespace engine
