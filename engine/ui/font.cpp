@@ -1,0 +1,133 @@
+#include "engine/ui/font.h"
+
+#include <stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAtlasSize = 1024;
+// Printable ASCII and Latin-1 supplement, one contiguous run for the baker.
+constexpr int kFirstChar = 32;
+constexpr int kCharCount = 256 - kFirstChar;
+
+// Decodes one UTF-8 sequence; malformed bytes come back as U+FFFD one byte
+// at a time so layout never stalls.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = static_cast<unsigned char>(text[i++]);
+    if (byte < 0x80) {
+        return byte;
+    }
+    int extra = 0;
+    char32_t code = 0;
+    if ((byte & 0xE0) == 0xC0) {
+        extra = 1;
+        code = byte & 0x1F;
+    } else if ((byte & 0xF0) == 0xE0) {
+        extra = 2;
+        code = byte & 0x0F;
+    } else if ((byte & 0xF8) == 0xF0) {
+        extra = 3;
+        code = byte & 0x07;
+    } else {
+        return 0xFFFD;
+    }
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            return 0xFFFD;
+        }
+        code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return code;
+}
+
+}  // namespace
+
+struct Font::Baked {
+    stbtt_bakedchar chars[kCharCount];
+};
+
+std::shared_ptr<Font> Font::Load(const std::string& path, float bakedPixelHeight) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("Font: cannot open " + path);
+        return nullptr;
+    }
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (data.empty() ||
+        stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
+        Log::Error("Font: not a TrueType font: " + path);
+        return nullptr;
+    }
+    auto baked = std::make_shared<Baked>();
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+    if (stbtt_BakeFontBitmap(data.data(), 0, bakedPixelHeight, coverage.data(), kAtlasSize,
+                             kAtlasSize, kFirstChar, kCharCount, baked->chars) == 0) {
+        Log::Error("Font: glyphs do not fit the atlas: " + path);
+        return nullptr;
+    }
+    int ascent = 0;
+    int descent = 0;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    const float scale = stbtt_ScaleForPixelHeight(&info, bakedPixelHeight);
+
+    std::shared_ptr<Font> font(new Font());
+    font->bakedPixelHeight_ = bakedPixelHeight;
+    font->ascent_ = static_cast<float>(ascent) * scale;
+    font->descent_ = static_cast<float>(descent) * scale;
+    font->lineGap_ = static_cast<float>(lineGap) * scale;
+    // White with coverage in alpha, so vertex colours tint the glyphs; rows
+    // flipped into the texture's bottom-up order.
+    std::vector<Color32> pixels(coverage.size());
+    for (int y = 0; y < kAtlasSize; ++y) {
+        for (int x = 0; x < kAtlasSize; ++x) {
+            pixels[static_cast<std::size_t>(kAtlasSize - 1 - y) * kAtlasSize + x] =
+                Color32(255, 255, 255, coverage[static_cast<std::size_t>(y) * kAtlasSize + x]);
+        }
+    }
+    font->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize);
+    font->atlas_->SetPixels(std::move(pixels));
+    font->baked_ = std::move(baked);
+    return font;
+}
+
+std::shared_ptr<Font> Font::Default() {
+    static const std::shared_ptr<Font> font =
+        Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    return font;
+}
+
+float Font::LayoutLine(std::string_view utf8, std::vector<GlyphQuad>& out) const {
+    float penX = 0.0f;
+    float penY = 0.0f;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t code = NextCodePoint(utf8, i);
+        if (code < kFirstChar || code >= kFirstChar + kCharCount) {
+            code = '?';
+        }
+        stbtt_aligned_quad q;
+        // stb lays out with y down from the baseline; we keep y up.
+        stbtt_GetBakedQuad(baked_->chars, kAtlasSize, kAtlasSize,
+                           static_cast<int>(code) - kFirstChar, &penX, &penY, &q, 1);
+        if (q.x1 > q.x0) {
+            // Atlas v is flipped with the rows.
+            out.push_back({Rect::MinMaxRect(q.x0, -q.y1, q.x1, -q.y0),
+                           Rect::MinMaxRect(q.s0, 1.0f - q.t1, q.s1, 1.0f - q.t0)});
+        }
+    }
+    return penX;
+}
+
+float Font::MeasureLine(std::string_view utf8) const {
+    std::vector<GlyphQuad> ignored;
+    return LayoutLine(utf8, ignored);
+}
+
+}  // namespace engine
