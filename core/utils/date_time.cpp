@@ -38,7 +38,7 @@ DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point time) {
     const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
     const std::time_t seconds = static_cast<std::time_t>(wholeSeconds.count());
     std::tm local{};
-    const bool converted = localtime_r(&seconds, &local) != nullptr;
+    [[maybe_unused]] const bool converted = localtime_r(&seconds, &local) != nullptr;
     ENGINE_ASSERT(converted, "the C library could not convert the time to local time");
     const DateTime wholeSecond(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                                local.tm_min, local.tm_sec);
