@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+#include "engine/render/render_frame.h"
+
+namespace engine {
+
+// Turns polylines into camera-facing strips of triangles, the shape that
+// line renderers, trails and particle quads are drawn as.
+class RibbonBuilder {
+public:
+    struct Point {
+        Vector3 position;
+        float width = 0.1f;
+        Color color = Color::White();
+        // Texture coordinate along the strip.
+        float u = 0.0f;
+    };
+
+    // Appends a strip through `points` facing `viewer`; fewer than two
+    // points, or zero width everywhere, add nothing.
+    static void AddStrip(const std::vector<Point>& points, Vector3 viewer, GeometryBatch& out);
+    // A square of side `size` centred on `centre`, facing `viewer`.
+    static void AddBillboard(Vector3 centre, float size, Color color, Vector3 viewer,
+                             GeometryBatch& out);
+};
+
+}  // namespace engine
