@@ -16,7 +16,9 @@ TEST(RibbonBuilder, StripIsAsWideAsAskedAndFacesTheViewer) {
     ASSERT_EQ(batch.indices.size(), 12u);
     for (std::size_t i = 0; i < 6; i += 2) {
         const Vector3 across = batch.vertices[i + 1].position - batch.vertices[i].position;
-        EXPECT_NEAR(across.y, 0.0f, 1e-6f) << "seen from above the strip lies flat";
+        const Vector3 middle = (batch.vertices[i + 1].position + batch.vertices[i].position) * 0.5f;
+        EXPECT_NEAR(Vector3::Dot(across, viewer - middle), 0.0f, 1e-5f)
+            << "the strip is square to the line of sight";
         EXPECT_NEAR(across.Magnitude(), i == 4 ? 0.25f : 0.5f, 1e-5f);
     }
     EXPECT_EQ(batch.vertices[0].color, Color32(255, 0, 0, 255));
