@@ -1,0 +1,184 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/shape_overlap.h"
+#include "engine/platform/assert.h"
+
+namespace engine {
+
+namespace {
+
+std::uint32_t LayerBit(int layer) {
+    ENGINE_ASSERT(layer >= 0 && layer < LayerCollisionMatrix::kLayerCount,
+                  "a shape's layer is 0..31");
+    return std::uint32_t{1} << layer;
+}
+
+}  // namespace
+
+PhysicsWorld::ProxyId PhysicsWorld::Add(const Shape& shape, const Pose& pose, int layer,
+                                        bool isTrigger, std::int64_t key) {
+    ProxyId id = 0;
+    if (freeIds_.empty()) {
+        id = static_cast<ProxyId>(proxies_.size());
+        proxies_.emplace_back();
+    } else {
+        id = freeIds_.back();
+        freeIds_.pop_back();
+    }
+    Proxy& proxy = proxies_[id];
+    proxy.placed = PlacedShape(shape, pose);
+    proxy.key = key;
+    proxy.layer = layer;
+    proxy.layerBit = LayerBit(layer);
+    proxy.isTrigger = isTrigger;
+    proxy.treeItem = -1;
+    proxy.alive = true;
+    ++count_;
+    treeStale_ = true;
+    return id;
+}
+
+void PhysicsWorld::Remove(ProxyId id) {
+    ENGINE_ASSERT(Contains(id), "removing a shape the world does not hold");
+    proxies_[id] = Proxy{};
+    freeIds_.push_back(id);
+    --count_;
+    treeStale_ = true;
+}
+
+bool PhysicsWorld::Contains(ProxyId id) const {
+    return id >= 0 && id < static_cast<ProxyId>(proxies_.size()) && proxies_[id].alive;
+}
+
+void PhysicsWorld::Place(ProxyId id, const Shape& shape, const Pose& pose) {
+    ENGINE_ASSERT(Contains(id), "placing a shape the world does not hold");
+    Proxy& proxy = proxies_[id];
+    proxy.placed = PlacedShape(shape, pose);
+    if (!treeStale_ && proxy.treeItem >= 0) {
+        tree_.Refit(proxy.treeItem, proxy.placed.Bounds());
+    }
+}
+
+void PhysicsWorld::SetLayer(ProxyId id, int layer) {
+    ENGINE_ASSERT(Contains(id), "changing a shape the world does not hold");
+    proxies_[id].layer = layer;
+    proxies_[id].layerBit = LayerBit(layer);
+}
+
+void PhysicsWorld::SetTrigger(ProxyId id, bool isTrigger) {
+    ENGINE_ASSERT(Contains(id), "changing a shape the world does not hold");
+    proxies_[id].isTrigger = isTrigger;
+}
+
+void PhysicsWorld::UpdateTree() {
+    if (!treeStale_ && !tree_.IsDegraded()) {
+        return;
+    }
+    treeProxies_.clear();
+    std::vector<Aabb> bounds;
+    bounds.reserve(count_);
+    for (ProxyId id = 0; id < static_cast<ProxyId>(proxies_.size()); ++id) {
+        Proxy& proxy = proxies_[id];
+        if (proxy.alive) {
+            proxy.treeItem = static_cast<int>(treeProxies_.size());
+            treeProxies_.push_back(id);
+            bounds.push_back(proxy.placed.Bounds());
+        }
+    }
+    tree_.Build(bounds, kShapesPerLeaf);
+    treeStale_ = false;
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                           std::uint32_t layerMask, bool hitTriggers, RayHit& hit) {
+    const float length = direction.Magnitude();
+    if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) {
+        return false;
+    }
+    UpdateTree();
+    const Vector3 unit = direction / length;
+    const BvhRay ray(origin, unit);
+    float best = maxDistance;
+    ProxyId bestId = -1;
+    Vector3 bestNormal;
+    tree_.Raycast(ray, best, [&](int item, float& tMax) {
+        const ProxyId id = treeProxies_[item];
+        const Proxy& proxy = proxies_[id];
+        if (!Accepts(proxy, layerMask, hitTriggers)) {
+            return;
+        }
+        float distance = 0.0f;
+        Vector3 normal;
+        if (!proxy.placed.Raycast(ray, unit, tMax, distance, normal)) {
+            return;
+        }
+        if (bestId < 0 || distance < tMax || proxy.key < proxies_[bestId].key) {
+            tMax = distance;
+            bestId = id;
+            bestNormal = normal;
+        }
+    });
+    if (bestId < 0) {
+        return false;
+    }
+    hit.proxy = bestId;
+    hit.distance = best;
+    hit.point = origin + unit * best;
+    hit.normal = bestNormal;
+    return true;
+}
+
+void PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
+                                 bool hitTriggers, std::vector<ProxyId>& result) {
+    result.clear();
+    if (!(radius >= 0.0f)) {
+        return;
+    }
+    UpdateTree();
+    const Aabb box = Aabb::Around(center, {radius, radius, radius});
+    tree_.Query(box, [&](int item) {
+        const ProxyId id = treeProxies_[item];
+        const Proxy& proxy = proxies_[id];
+        if (Accepts(proxy, layerMask, hitTriggers) &&
+            ShapeOverlapsSphere(proxy.placed, center, radius)) {
+            result.push_back(id);
+        }
+        return true;
+    });
+    std::sort(result.begin(), result.end(),
+              [&](ProxyId a, ProxyId b) { return proxies_[a].key < proxies_[b].key; });
+}
+
+void PhysicsWorld::FindTriggerPairs(const LayerCollisionMatrix& matrix,
+                                    std::vector<ProxyPair>& result) {
+    result.clear();
+    UpdateTree();
+    for (ProxyId id = 0; id < static_cast<ProxyId>(proxies_.size()); ++id) {
+        const Proxy& trigger = proxies_[id];
+        if (!trigger.alive || !trigger.isTrigger) {
+            continue;
+        }
+        tree_.Query(trigger.placed.Bounds(), [&](int item) {
+            const ProxyId otherId = treeProxies_[item];
+            const Proxy& other = proxies_[otherId];
+            // A pair of triggers is taken once, from the one with the lower key.
+            const bool seenFromOther = other.isTrigger && other.key < trigger.key;
+            if (otherId != id && !seenFromOther && matrix.CanMeet(trigger.layer, other.layer) &&
+                ShapesOverlap(trigger.placed, other.placed)) {
+                result.push_back(trigger.key < other.key ? ProxyPair{id, otherId}
+                                                         : ProxyPair{otherId, id});
+            }
+            return true;
+        });
+    }
+    std::sort(result.begin(), result.end(), [&](const ProxyPair& a, const ProxyPair& b) {
+        const std::int64_t a1 = proxies_[a.first].key;
+        const std::int64_t b1 = proxies_[b.first].key;
+        return a1 != b1 ? a1 < b1 : proxies_[a.second].key < proxies_[b.second].key;
+    });
+}
+
+}  // namespace engine

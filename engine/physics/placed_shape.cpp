@@ -1,0 +1,200 @@
+#include "engine/physics/placed_shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <variant>
+
+#include "engine/physics/ray_tests.h"
+
+namespace engine {
+
+namespace {
+
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+Vector3 UnitAxis(int axis) {
+    Vector3 v;
+    v[axis] = 1.0f;
+    return v;
+}
+
+// A rotation that only swaps or flips axes comes out of a quaternion with
+// rounding noise; snapping it lets the box be treated as axis-aligned.
+bool SnapToWorldAxis(Vector3& axis, int& worldAxis) {
+    constexpr float kTolerance = 1e-6f;
+    for (int k = 0; k < 3; ++k) {
+        if (std::fabs(axis[k]) >= 1.0f - kTolerance) {
+            const float sign = axis[k] > 0.0f ? 1.0f : -1.0f;
+            axis = UnitAxis(k) * sign;
+            worldAxis = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+PlacedShape::PlacedShape(const Shape& shape, const Pose& pose) {
+    std::visit(
+        [&](const auto& s) {
+            using T = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<T, BoxShape>) {
+                PlaceBox(s, pose);
+            } else if constexpr (std::is_same_v<T, SphereShape>) {
+                PlaceSphere(s, pose);
+            } else if constexpr (std::is_same_v<T, CapsuleShape>) {
+                PlaceCapsule(s, pose);
+            } else {
+                PlaceMesh(s, pose);
+            }
+        },
+        shape);
+}
+
+void PlacedShape::PlaceBox(const BoxShape& box, const Pose& pose) {
+    kind_ = ShapeKind::Box;
+    center_ = pose.TransformPoint(box.center);
+    halfSize_ = Abs(Vector3::Scale(pose.scale, box.size)) * 0.5f;
+    Vector3 worldHalf;
+    aligned_ = true;
+    for (int i = 0; i < 3; ++i) {
+        axes_[i] = pose.rotation * UnitAxis(i);
+        int worldAxis = 0;
+        if (SnapToWorldAxis(axes_[i], worldAxis)) {
+            worldHalf[worldAxis] = halfSize_[i];
+        } else {
+            aligned_ = false;
+        }
+    }
+    if (!aligned_) {
+        worldHalf =
+            Abs(axes_[0]) * halfSize_.x + Abs(axes_[1]) * halfSize_.y + Abs(axes_[2]) * halfSize_.z;
+    }
+    bounds_ = Aabb::Around(center_, worldHalf);
+}
+
+void PlacedShape::PlaceSphere(const SphereShape& sphere, const Pose& pose) {
+    kind_ = ShapeKind::Sphere;
+    center_ = pose.TransformPoint(sphere.center);
+    const Vector3 scale = Abs(pose.scale);
+    radius_ = std::fabs(sphere.radius) * std::max({scale.x, scale.y, scale.z});
+    bounds_ = Aabb::Around(center_, {radius_, radius_, radius_});
+}
+
+void PlacedShape::PlaceCapsule(const CapsuleShape& capsule, const Pose& pose) {
+    kind_ = ShapeKind::Capsule;
+    const int axis = std::clamp(capsule.direction, 0, 2);
+    const Vector3 scale = Abs(pose.scale);
+    radius_ = std::fabs(capsule.radius) * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    const float halfHeight = std::fabs(capsule.height) * scale[axis] * 0.5f;
+    const float halfSegment = std::max(0.0f, halfHeight - radius_);
+    const Vector3 middle = pose.TransformPoint(capsule.center);
+    const Vector3 along = (pose.rotation * UnitAxis(axis)) * halfSegment;
+    center_ = middle - along;
+    segmentEnd_ = middle + along;
+    bounds_ = Aabb::Around(middle, Abs(along));
+    bounds_.Inflate(radius_);
+}
+
+void PlacedShape::PlaceMesh(const MeshShape& mesh, const Pose& pose) {
+    kind_ = ShapeKind::Mesh;
+    center_ = pose.position;
+    scale_ = pose.scale;
+    for (int i = 0; i < 3; ++i) {
+        axes_[i] = pose.rotation * UnitAxis(i);
+    }
+    const bool flattened = scale_.x == 0.0f || scale_.y == 0.0f || scale_.z == 0.0f;
+    if (mesh.mesh == nullptr || mesh.mesh->TriangleCount() == 0 || flattened) {
+        // Nothing to hit; a point box keeps the hierarchy's boxes well formed.
+        bounds_ = Aabb::Around(center_, Vector3::Zero());
+        return;
+    }
+    mesh_ = mesh.mesh;
+    const Aabb& local = mesh_->Bounds();
+    const Vector3 localHalf = Vector3::Scale(Abs(scale_), local.HalfSize());
+    const Vector3 worldHalf =
+        Abs(axes_[0]) * localHalf.x + Abs(axes_[1]) * localHalf.y + Abs(axes_[2]) * localHalf.z;
+    bounds_ = Aabb::Around(MeshToWorld(local.Center()), worldHalf);
+}
+
+Vector3 PlacedShape::ToLocal(Vector3 world) const {
+    const Vector3 offset = world - center_;
+    const Vector3 local{Vector3::Dot(offset, axes_[0]), Vector3::Dot(offset, axes_[1]),
+                        Vector3::Dot(offset, axes_[2])};
+    return kind_ == ShapeKind::Mesh
+               ? Vector3{local.x / scale_.x, local.y / scale_.y, local.z / scale_.z}
+               : local;
+}
+
+Vector3 PlacedShape::MeshToWorld(Vector3 local) const {
+    return center_ + axes_[0] * (local.x * scale_.x) + axes_[1] * (local.y * scale_.y) +
+           axes_[2] * (local.z * scale_.z);
+}
+
+Aabb PlacedShape::WorldBoxToMesh(const Aabb& world) const {
+    const Vector3 half = world.HalfSize();
+    Vector3 localHalf;
+    for (int j = 0; j < 3; ++j) {
+        localHalf[j] = Vector3::Dot(Abs(axes_[j]), half) / std::fabs(scale_[j]);
+    }
+    return Aabb::Around(ToLocal(world.Center()), localHalf);
+}
+
+bool PlacedShape::Raycast(const BvhRay& ray, Vector3 direction, float maxDistance, float& distance,
+                          Vector3& normal) const {
+    int axis = 0;
+    float sign = 0.0f;
+    switch (kind_) {
+        case ShapeKind::Box:
+            if (aligned_) {
+                if (!RayAabb(ray, bounds_.min, bounds_.max, maxDistance, distance, axis, sign)) {
+                    return false;
+                }
+                normal = UnitAxis(axis) * sign;
+                return true;
+            } else {
+                const BvhRay local(ToLocal(ray.origin), {Vector3::Dot(direction, axes_[0]),
+                                                         Vector3::Dot(direction, axes_[1]),
+                                                         Vector3::Dot(direction, axes_[2])});
+                if (!RayAabb(local, -halfSize_, halfSize_, maxDistance, distance, axis, sign)) {
+                    return false;
+                }
+                normal = axes_[axis] * sign;
+                return true;
+            }
+        case ShapeKind::Sphere:
+            return RaySphere(ray.origin, direction, center_, radius_, maxDistance, distance,
+                             normal);
+        case ShapeKind::Capsule:
+            return RayCapsule(ray.origin, direction, center_, segmentEnd_, radius_, maxDistance,
+                              distance, normal);
+        case ShapeKind::Mesh:
+            return RaycastMesh(ray.origin, direction, maxDistance, distance, normal);
+    }
+    return false;
+}
+
+bool PlacedShape::RaycastMesh(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
+                              Vector3& normal) const {
+    if (mesh_ == nullptr) {
+        return false;
+    }
+    const Vector3 localDirection{Vector3::Dot(direction, axes_[0]) / scale_.x,
+                                 Vector3::Dot(direction, axes_[1]) / scale_.y,
+                                 Vector3::Dot(direction, axes_[2]) / scale_.z};
+    Vector3 localNormal;
+    if (!mesh_->Raycast(ToLocal(origin), localDirection, maxDistance, distance, localNormal)) {
+        return false;
+    }
+    // Normals map by the inverse transpose of the mesh's frame.
+    normal = (axes_[0] * (localNormal.x / scale_.x) + axes_[1] * (localNormal.y / scale_.y) +
+              axes_[2] * (localNormal.z / scale_.z))
+                 .Normalized();
+    return true;
+}
+
+}  // namespace engine

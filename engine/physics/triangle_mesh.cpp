@@ -1,0 +1,87 @@
+#include "engine/physics/triangle_mesh.h"
+
+#include <string>
+
+#include "engine/physics/ray_tests.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kTrianglesPerLeaf = 4;
+
+bool HasArea(const TriangleMesh::Triangle& t) {
+    const Vector3 e1 = t.b - t.a;
+    const Vector3 e2 = t.c - t.a;
+    const float sqrArea = Vector3::Cross(e1, e2).SqrMagnitude();
+    return sqrArea > 1e-12f * e1.SqrMagnitude() * e2.SqrMagnitude();
+}
+
+Aabb TriangleBounds(const TriangleMesh::Triangle& t) {
+    Aabb box;
+    box.Grow(t.a);
+    box.Grow(t.b);
+    box.Grow(t.c);
+    return box;
+}
+
+}  // namespace
+
+std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3> vertices,
+                                                         std::span<const int> indices) {
+    if (indices.size() % 3 != 0) {
+        Log::Error("Triangle mesh: the index count " + std::to_string(indices.size()) +
+                   " is not a multiple of 3");
+        return nullptr;
+    }
+    std::vector<Triangle> triangles;
+    triangles.reserve(indices.size() / 3);
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        for (std::size_t k = i; k < i + 3; ++k) {
+            if (indices[k] < 0 || static_cast<std::size_t>(indices[k]) >= vertices.size()) {
+                Log::Error("Triangle mesh: index " + std::to_string(indices[k]) + " at position " +
+                           std::to_string(k) + " is outside the " +
+                           std::to_string(vertices.size()) + " vertices");
+                return nullptr;
+            }
+        }
+        const Triangle triangle{vertices[indices[i]], vertices[indices[i + 1]],
+                                vertices[indices[i + 2]]};
+        if (HasArea(triangle)) {
+            triangles.push_back(triangle);
+        }
+    }
+    return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles)));
+}
+
+TriangleMesh::TriangleMesh(std::vector<Triangle> triangles) {
+    std::vector<Aabb> boxes(triangles.size());
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        boxes[i] = TriangleBounds(triangles[i]);
+        bounds_.Grow(boxes[i]);
+    }
+    bvh_.Build(boxes, kTrianglesPerLeaf);
+    triangles_ = std::move(triangles);
+}
+
+bool TriangleMesh::Raycast(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
+                           Vector3& normal) const {
+    const BvhRay ray(origin, direction);
+    float best = maxDistance;
+    bool hit = false;
+    bvh_.Raycast(ray, best, [&](int item, float& tMax) {
+        const Triangle& t = triangles_[item];
+        float candidate = 0.0f;
+        Vector3 candidateNormal;
+        if (RayTriangle(origin, direction, t.a, t.b, t.c, tMax, candidate, candidateNormal)) {
+            tMax = candidate;
+            distance = candidate;
+            normal = candidateNormal;
+            hit = true;
+        }
+    });
+    return hit;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "engine/physics/aabb.h"
+#include "engine/physics/bvh.h"
+
+namespace engine {
+
+// Triangles cooked for queries: corners stored three per triangle, so a test
+// reads one small block, under a hierarchy of their own. Triangles without
+// area are left out; they can neither be hit nor be touched except along
+// their outline, which the neighbouring triangles cover.
+class TriangleMesh {
+public:
+    struct Triangle {
+        Vector3 a;
+        Vector3 b;
+        Vector3 c;
+    };
+
+    // Logs an error and returns null when `indices` do not describe whole
+    // triangles of `vertices`.
+    static std::shared_ptr<const TriangleMesh> Create(std::span<const Vector3> vertices,
+                                                      std::span<const int> indices);
+
+    int TriangleCount() const { return static_cast<int>(triangles_.size()); }
+    const Triangle& GetTriangle(int index) const { return triangles_[index]; }
+    // Empty for a mesh without triangles.
+    const Aabb& Bounds() const { return bounds_; }
+
+    // First front face along the ray. `direction` need not be of unit length:
+    // `distance` counts multiples of it, so a ray mapped into the mesh's frame
+    // by an affine map keeps its distances. `normal` is not normalised.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
+                 Vector3& normal) const;
+
+    // Visits the triangles whose boxes meet `box`; `visit(triangle)` returns
+    // false to stop.
+    template <typename Visit>
+    void Query(const Aabb& box, Visit&& visit) const {
+        bvh_.Query(box, [&](int item) { return visit(triangles_[item]); });
+    }
+
+private:
+    explicit TriangleMesh(std::vector<Triangle> triangles);
+
+    std::vector<Triangle> triangles_;
+    Bvh bvh_;
+    Aabb bounds_;
+};
+
+}  // namespace engine
