@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "core/process/i_color_target.h"
+#include "core/process/interpolate_process.h"
+
+namespace Norvale::Core::Runtime::Process {
+
+// Fades a graphic's alpha, by default from opaque to clear. Only the alpha is written; red, green
+// and blue stay as the graphic has them. Pass alphas as floats: a double or int argument is
+// ambiguous between the float and bool forms.
+class FadeInProcess : public InterpolateProcess {
+public:
+    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic);
+    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, bool fromCurrentAlpha);
+    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha);
+    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float startAlpha,
+                  float endAlpha);
+    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha,
+                  bool fromCurrentAlpha);
+
+    // Cancels once the graphic is gone.
+    void TimeUpdated() override;
+
+private:
+    std::shared_ptr<IColorTarget> graphic_;
+};
+
+}  // namespace Norvale::Core::Runtime::Process

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/color.h"
+
+namespace Norvale::Core::Runtime::Process {
+
+// Something whose colour a fade drives, such as a UI graphic or a sprite
+// renderer. An adapter over a scene component reports IsAlive false once the
+// component is destroyed, so a fade can stop instead of writing to nothing.
+class IColorTarget {
+public:
+    virtual ~IColorTarget();
+    virtual bool IsAlive() const = 0;
+    virtual engine::Color GetColor() const = 0;
+    virtual void SetColor(engine::Color color) = 0;
+
+protected:
+    IColorTarget() = default;
+    IColorTarget(const IColorTarget&) = default;
+    IColorTarget& operator=(const IColorTarget&) = default;
+};
+
+// An empty pointer counts as a vanished target.
+inline bool Exists(const std::shared_ptr<IColorTarget>& target) {
+    return target != nullptr && target->IsAlive();
+}
+
+}  // namespace Norvale::Core::Runtime::Process

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/process/multicast_delegate.h"
+#include "core/process/process_state.h"
+
+namespace Norvale::Core::Runtime::Process {
+
+// A cooperative job advanced once per frame by a ProcessManager (or by hand
+// after Start). A kind advances its own clock in Update and calls Terminate
+// when it has finished; the manager then runs OnTerminate, the terminate
+// callback, and launches the processes attached behind it.
+//
+// Processes are shared: the manager holds each running one alongside whoever
+// launched it. An attached process is held by its predecessor, so a chain
+// that loops back on itself keeps itself alive.
+class Process {
+public:
+    using OnTerminateCallback = MulticastDelegate<>;
+
+    Process();
+    virtual ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    OnTerminateCallback TerminateCallback;
+
+    ProcessState State() const { return state_; }
+    const std::vector<std::shared_ptr<Process>>& Attached() const { return attached_; }
+
+    virtual void Update(float dt) = 0;
+    virtual void Pause(bool isPause) = 0;
+    virtual void OnBegin() = 0;
+    virtual void OnTerminate() = 0;
+
+    // Runs the process by hand, without a manager.
+    void Start();
+    // Takes effect at the manager's next look at this process.
+    void Terminate();
+    void Cancel();
+    // No check for duplicates, for the attached process's state or for loops.
+    void Attach(std::shared_ptr<Process> process);
+    void InvokeTerminateCallback();
+
+protected:
+    // For kinds that are reused: a new use starts with no chained processes.
+    void ClearAttached() { attached_.clear(); }
+
+private:
+    ProcessState state_ = ProcessState::CREATED;
+    std::vector<std::shared_ptr<Process>> attached_;
+};
+
+}  // namespace Norvale::Core::Runtime::Process
