@@ -23,8 +23,8 @@ std::vector<std::string> GameHelper::MixTwoListString(std::vector<std::string>& 
     return names;
 }
 
-float GameHelper::Remap(float _value, float _from1, float _to1, float _from2, float _to2) {
-    return ((_value - _from1) * (_to2 - _from2)) / (_to1 - _from1) + _from2;
+float GameHelper::Remap(float value, float from1, float to1, float from2, float to2) {
+    return ((value - from1) * (to2 - from2)) / (to1 - from1) + from2;
 }
 
 std::string GameHelper::TrimEnd(const std::string& source, const std::string& value) {

@@ -20,9 +20,9 @@ public:
 
     static std::vector<std::string>& MixStringList(std::vector<std::string>& strList);
 
-    // Swaps every position with one drawn from the whole list. This is not a
-    // uniform shuffle (IListExtensions::Shuffle is); existing content tuned
-    // against its spread of orders relies on it staying as it is.
+    // Swaps every position with one drawn from the whole list. That is not a
+    // uniform shuffle (IListExtensions::Shuffle is), but it stays this way so
+    // that a seed keeps giving the orders it has always given.
     template <typename T>
     static std::vector<T>& MixElementList(std::vector<T>& param) {
         const int count = static_cast<int>(param.size());
@@ -40,9 +40,9 @@ public:
     static std::vector<std::string> MixTwoListString(std::vector<std::string>& prefix,
                                                      std::vector<std::string>& suffixes);
 
-    // Maps `_value` from [_from1, _to1] onto [_from2, _to2] without clamping;
+    // Maps `value` from [from1, to1] onto [from2, to2] without clamping;
     // an empty source range divides by zero under float rules.
-    static float Remap(float _value, float _from1, float _to1, float _from2, float _to2);
+    static float Remap(float value, float from1, float to1, float from2, float to2);
 
     // `source` without its trailing `value`, when it ends with it.
     static std::string TrimEnd(const std::string& source, const std::string& value);

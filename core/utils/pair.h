@@ -11,7 +11,7 @@ template <typename T1, typename T2>
 class Pair {
 public:
     Pair() = default;
-    Pair(T1 _key, T2 _value) : key_(std::move(_key)), value_(std::move(_value)) {}
+    Pair(T1 key, T2 value) : key_(std::move(key)), value_(std::move(value)) {}
 
     const T1& Key() const { return key_; }
     void SetKey(T1 key) { key_ = std::move(key); }

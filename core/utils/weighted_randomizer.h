@@ -16,12 +16,12 @@ class WeightedRandomizer {
 public:
     // A non-zero seed reseeds the shared generator, which every other user of
     // it feels too.
-    WeightedRandomizer(int maxValue, int _seed) {
+    WeightedRandomizer(int maxValue, int seed) {
         if (maxValue > 0) {
             elementList_.reserve(static_cast<std::size_t>(maxValue));
         }
-        if (_seed != 0) {
-            SetSeed(_seed);
+        if (seed != 0) {
+            SetSeed(seed);
         }
     }
 
