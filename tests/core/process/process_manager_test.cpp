@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -174,7 +174,9 @@ const TimingCase kTimingCases[] = {
       "A.OnTerminate", "A.callback", "B.Update(1)", "C.Update(1)"}},
 };
 
-void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProcessManagerTimingTest : public testing::TestWithParam<TimingCase> {};
 
