@@ -1,6 +1,7 @@
 #include "core/process/process_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace Norvale::Core::Runtime::Process {
@@ -76,17 +77,56 @@ void ProcessManager::CancelProcess(const std::shared_ptr<Process>& process) {
 }
 
 void ProcessManager::UpdateProcessList() {
-    for (const std::shared_ptr<Process>& retired : toRemove_) {
-        const auto found = std::find(processes_.begin(), processes_.end(), retired);
-        if (found != processes_.end()) {
-            processes_.erase(found);
-        }
-    }
+    RemoveRetired();
     toRemove_.clear();
     for (std::size_t i = 0; i < toStart_.size(); ++i) {
         LaunchProcess(toStart_[i]);
     }
     toStart_.clear();
+}
+
+// Removes, for each entry of toRemove, its first occurrence in the running
+// list, in one sweep: a process queued k times loses its first k entries and
+// the others keep their order. Erasing one at a time would cost a pass over
+// the whole list per retired process.
+void ProcessManager::RemoveRetired() {
+    if (toRemove_.empty()) {
+        return;
+    }
+    const std::less<const Process*> before;
+    removals_.clear();
+    for (const std::shared_ptr<Process>& retired : toRemove_) {
+        removals_.push_back({retired.get(), 1});
+    }
+    std::sort(removals_.begin(), removals_.end(),
+              [&](const Removal& a, const Removal& b) { return before(a.process, b.process); });
+    // Fold repeats of one process into a single entry with a count.
+    std::size_t folded = 0;
+    for (std::size_t i = 1; i < removals_.size(); ++i) {
+        if (removals_[i].process == removals_[folded].process) {
+            ++removals_[folded].remaining;
+        } else {
+            removals_[++folded] = removals_[i];
+        }
+    }
+    removals_.resize(folded + 1);
+
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < processes_.size(); ++i) {
+        const Process* process = processes_[i].get();
+        const auto found = std::lower_bound(
+            removals_.begin(), removals_.end(), process,
+            [&](const Removal& removal, const Process* p) { return before(removal.process, p); });
+        if (found != removals_.end() && found->process == process && found->remaining > 0) {
+            --found->remaining;
+            continue;
+        }
+        if (kept != i) {
+            processes_[kept] = std::move(processes_[i]);
+        }
+        ++kept;
+    }
+    processes_.resize(kept);
 }
 
 }  // namespace Norvale::Core::Runtime::Process

@@ -28,10 +28,17 @@ private:
     void TerminateProcess(const std::shared_ptr<Process>& process);
     void CancelProcess(const std::shared_ptr<Process>& process);
     void UpdateProcessList();
+    void RemoveRetired();
 
     std::vector<std::shared_ptr<Process>> processes_;
     std::vector<std::shared_ptr<Process>> toRemove_;
     std::vector<std::shared_ptr<Process>> toStart_;
+    struct Removal {
+        const Process* process;
+        int remaining;
+    };
+    // Scratch for RemoveRetired, kept so a pass allocates nothing once warm.
+    std::vector<Removal> removals_;
 };
 
 }  // namespace Norvale::Core::Runtime::Process

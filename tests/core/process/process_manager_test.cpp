@@ -156,6 +156,26 @@ const TimingCase kTimingCases[] = {
      nullptr,
      3,
      {"A.OnBegin", "pass 1", "A.Update(1)", "A.OnTerminate", "A.callback", "pass 2", "pass 3"}},
+    {"RetiredOnceWhileListedTwiceLosesOnlyItsFirstEntry",
+     [](World& w) {
+         w.Make("A").onUpdate = [](ProbeProcess& self, int n) {
+             if (n == 1) {
+                 self.Cancel();
+             }
+         };
+         w.Make("B").onUpdate = [&w](ProbeProcess&, int n) {
+             if (n == 1) {
+                 w["A"]->Start();
+             }
+         };
+         w.Launch("A");
+         w.Launch("B");
+         w.Launch("A");
+     },
+     nullptr,
+     2,
+     {"A.OnBegin", "B.OnBegin", "A.OnBegin", "pass 1", "A.Update(1)", "B.Update(1)", "A.OnBegin",
+      "A.Update(1)", "pass 2", "B.Update(2)", "A.Update(2)"}},
     {"PauseSkipsProcessesEndedButNotYetRemoved",
      [](World& w) {
          w.Make("A");
