@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/field_builder.h"
+#include "engine/scene/field_type_of.h"
+#include "engine/scene/operation.h"
+
+namespace engine {
+
+// Declares the fields and operations of component class T:
+//
+//   type.Base<Trap>()
+//       .Field("speed", &Enemy::speed, 2.0f)
+//       .Field("fieldofview", &Enemy::fieldofview)
+//       .Operation("Attack", &Enemy::Attack);
+//
+// Base<B>() makes the fields and operations B declares part of T's.
+template <class T>
+class ComponentDescriptor {
+public:
+    explicit ComponentDescriptor(ComponentType& type) : type_(type) {}
+
+    template <class B>
+    ComponentDescriptor& Base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+        type_.SetBase(ComponentType::Of<B>());
+        return *this;
+    }
+
+    template <class M, class C>
+    ComponentDescriptor& Field(std::string name, M C::*member) {
+        type_.AddField(MakeField<T>(std::move(name), member));
+        return *this;
+    }
+
+    template <class M, class C, class D>
+    ComponentDescriptor& Field(std::string name, M C::*member, D defaultValue) {
+        type_.AddField(MakeField<T>(std::move(name), member, std::move(defaultValue)));
+        return *this;
+    }
+
+    template <class R, class C>
+    ComponentDescriptor& Operation(std::string name, R (C::*function)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        type_.AddOperation(
+            {.name = std::move(name), .invoke = [function](void* owner, const void*) {
+                 (static_cast<T*>(owner)->*function)();
+             }});
+        return *this;
+    }
+
+    template <class R, class C, class A>
+    ComponentDescriptor& Operation(std::string name, R (C::*function)(A)) {
+        static_assert(std::is_base_of_v<C, T>);
+        using Argument = std::remove_cvref_t<A>;
+        type_.AddOperation({.name = std::move(name),
+                            .argument = &FieldTypeOf<Argument>(),
+                            .invoke = [function](void* owner, const void* argument) {
+                                (static_cast<T*>(owner)->*function)(
+                                    *static_cast<const Argument*>(argument));
+                            }});
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/field.h"
+#include "engine/scene/operation.h"
+
+namespace engine {
+
+class Component;
+
+// What the engine knows about one component class: the name it is registered
+// under, how to make and copy one, and the fields and operations it declares.
+// Every class has one, registered or not; ComponentType::Of<T>() finds it
+// without a lookup.
+class ComponentType {
+public:
+    // A field located inside a component.
+    struct FieldSlot {
+        const Field* field = nullptr;
+        void* address = nullptr;
+    };
+    // An operation ready to call on a component.
+    struct BoundOperation {
+        const Operation* operation = nullptr;
+        void* owner = nullptr;
+    };
+
+    template <class T>
+    static ComponentType& Of();
+
+    ComponentType(const ComponentType&) = delete;
+    ComponentType& operator=(const ComponentType&) = delete;
+
+    // The registered name; unregistered classes go by their C++ name.
+    const std::string& name() const { return name_; }
+    bool registered() const { return registered_; }
+    std::type_index type() const { return type_; }
+    const ComponentType* base() const { return base_; }
+
+    // A new component with the declared defaults applied, or nullptr when the
+    // class cannot be made without arguments.
+    std::unique_ptr<Component> Create() const;
+    // A copy of `original`, or nullptr when the class cannot be copied.
+    std::unique_ptr<Component> Clone(const Component& original) const;
+
+    // Visits every declared field of `component`, those of base types first.
+    void ForEachField(Component& component,
+                      const std::function<void(const Field&, void* address)>& visit) const;
+    FieldSlot FindField(Component& component, std::string_view fieldName) const;
+    BoundOperation FindOperation(Component& component, std::string_view operationName) const;
+    void ApplyDefaults(Component& component) const;
+
+    // Registration, through ComponentRegistration.
+    void Register(std::string name);
+    void SetBase(const ComponentType& base) { base_ = &base; }
+    void AddField(Field field) { fields_.push_back(std::move(field)); }
+    void AddOperation(Operation operation) { operations_.push_back(std::move(operation)); }
+
+private:
+    using CreateFunction = std::unique_ptr<Component> (*)();
+    using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
+    using SelfFunction = void* (*)(Component&);
+
+    ComponentType(const std::type_info& type, CreateFunction create, CloneFunction clone,
+                  SelfFunction self);
+    std::unique_ptr<Component> Adopt(std::unique_ptr<Component> component) const;
+
+    std::type_index type_;
+    std::string name_;
+    bool registered_ = false;
+    CreateFunction create_;
+    CloneFunction clone_;
+    // Turns a component of this class into a pointer to this class, the
+    // owner its fields and operations expect.
+    SelfFunction self_;
+    const ComponentType* base_ = nullptr;
+    std::vector<Field> fields_;
+    std::vector<Operation> operations_;
+};
+
+template <class T>
+ComponentType& ComponentType::Of() {
+    static_assert(std::is_base_of_v<Component, T>, "Component types derive from Component");
+    CreateFunction create = nullptr;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    }
+    CloneFunction clone = nullptr;
+    if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
+        clone = [](const Component& original) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(original));
+        };
+    }
+    static ComponentType type(typeid(T), create, clone, [](Component& component) -> void* {
+        return static_cast<T*>(&component);
+    });
+    return type;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/scene/field_type.h"
+
+namespace engine {
+
+const Enumerator* FieldType::FindEnumerator(std::string_view enumeratorName) const {
+    for (const Enumerator& enumerator : enumerators) {
+        if (enumerator.name == enumeratorName) {
+            return &enumerator;
+        }
+    }
+    return nullptr;
+}
+
+const Field* FieldType::FindField(std::string_view fieldName) const {
+    for (const Field& field : fields) {
+        if (field.name == fieldName) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/scene/field_builder.h"
+#include "engine/scene/field_type_of.h"
+
+namespace engine {
+
+// Declares the fields of a plain record type R (a tuning record, a profile,
+// a pool entry) so it can be a field, or a list element, of a component:
+//
+//   const engine::RecordRegistration<PlayerProfile> kProfileType("PlayerProfile",
+//       [](auto& record) { record.Field("Level", &PlayerProfile::Level); });
+template <class R>
+class RecordRegistration {
+public:
+    class Descriptor {
+    public:
+        explicit Descriptor(FieldType& type) : type_(type) {}
+
+        template <class M, class C>
+        Descriptor& Field(std::string name, M C::*member) {
+            type_.fields.push_back(MakeField<R>(std::move(name), member));
+            return *this;
+        }
+        template <class M, class C, class D>
+        Descriptor& Field(std::string name, M C::*member, D defaultValue) {
+            type_.fields.push_back(MakeField<R>(std::move(name), member, std::move(defaultValue)));
+            return *this;
+        }
+
+    private:
+        FieldType& type_;
+    };
+
+    template <class Describe>
+    RecordRegistration(std::string name, Describe describe) {
+        FieldType& type = MutableFieldTypeOf<R>();
+        type.kind = FieldKind::Record;
+        type.name = std::move(name);
+        Descriptor descriptor(type);
+        describe(descriptor);
+    }
+};
+
+}  // namespace engine

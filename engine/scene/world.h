@@ -1,0 +1,191 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/behaviour_run_list.h"
+#include "engine/scene/frame_stage.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/resource_registry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world_system.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+
+// Everything of one running game: its scene objects, the active scene, the
+// resources folder, the routines, the subsystems and the clock. There is one
+// current world at a time, made by the app or a test fixture; the static
+// engine services (Time, Object::Destroy, Resources, SceneManager) act on it,
+// and nothing of one world outlives it.
+class World {
+public:
+    static constexpr float kDefaultFixedStep = 1.0f / 60.0f;
+
+    // Becomes the current world. Only one world may exist at a time.
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent();
+
+    // One frame: see FrameStage for the order. Step() advances game time by
+    // the fixed step, Step(seconds) by what the caller says.
+    void Step();
+    void Step(float deltaTime);
+    void StepFrames(int count);
+    float fixedDeltaTime() const { return fixedStep_; }
+    void SetFixedDeltaTime(float seconds);
+
+    // Game time at this frame, seconds; the time of the last frame between frames.
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    // Frames started so far; 1 during the first frame.
+    int frameCount() const { return static_cast<int>(frame_); }
+    bool inFrame() const { return inFrame_; }
+
+    // Scenes by name. Loading one destroys the objects of the active scene
+    // (not persistent ones, not templates) and builds the new one; the new
+    // objects wake together once it is built, in execution order. A load asked
+    // for while the engine runs callbacks happens at the end of the frame.
+    void AddScene(std::string name, std::function<void()> build);
+    bool LoadScene(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+
+    template <class T>
+    T& System();
+    template <class T>
+    T* FindSystem() const;
+    void SubscribeStage(FrameStage stage, WorldSystem& system);
+
+    ResourceRegistry& resources() { return resources_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // Live root objects of the scenes (active and persistent), in creation order.
+    std::vector<SceneObject*> RootObjects() const;
+    // The first live, active scene object with this name, or nullptr.
+    SceneObject* FindObject(std::string_view name) const;
+    // Scene objects in memory, templates included, dead ones not yet freed too.
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    friend class Behaviour;
+    friend class Component;
+    friend class Object;
+    friend class ObjectCopier;
+    friend class SceneObject;
+    friend class SpawnScope;
+    friend class Transform;
+
+    SceneObject* CreateObject(std::string name, SceneMembership membership);
+    void OnComponentAttached(Component& component);
+    void OnParentChanged(SceneObject& object);
+    void OnActiveChanged(SceneObject& object) { UpdateActivation(object); }
+    void UpdateActivation(SceneObject& root);
+    void RefreshComponent(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+
+    void DestroyObject(SceneObject& object, bool immediate);
+    void DestroyComponent(Component& component, bool immediate);
+    void TearDown(Component& component);
+    bool Busy() const { return inFrame_ || callbackDepth_ > 0 || spawnDepth_ > 0; }
+    void FreeDead();
+
+    SceneObject* Instantiate(const SceneObject* original, Transform* parent,
+                             const Vector3* position, const Quaternion* rotation);
+    void DontDestroyOnLoad(SceneObject& object);
+    std::vector<Component*> ActiveComponents() const;
+
+    void OpenSpawnScope() { ++spawnDepth_; }
+    void CloseSpawnScope();
+
+    void RunStage(FrameStage stage);
+    void RunStarts();
+    void PerformLoad(const std::string& name);
+
+    // Calls into game code. While any is on the stack, destroyed memory is
+    // kept until the end of the frame.
+    template <class Call>
+    void Invoke(Call&& call) {
+        ++callbackDepth_;
+        call();
+        --callbackDepth_;
+    }
+
+    static std::size_t NextSystemSlot();
+    template <class T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    BehaviourRunList runList_;
+    std::vector<Handle<Behaviour>> startQueue_;
+    std::vector<Component*> wakeQueue_;
+    RoutineScheduler routines_;
+    ResourceRegistry resources_;
+
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> systemOrder_;
+    std::array<std::vector<WorldSystem*>, kFrameStageCount> stages_;
+
+    std::map<std::string, std::function<void()>, std::less<>> scenes_;
+    std::string activeScene_;
+    std::optional<std::string> pendingScene_;
+
+    std::uint64_t frame_ = 0;
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    float fixedStep_ = kDefaultFixedStep;
+    bool inFrame_ = false;
+    bool tearingDown_ = false;
+    bool hasDead_ = false;
+    int callbackDepth_ = 0;
+    int spawnDepth_ = 0;
+};
+
+template <class T>
+T& World::System() {
+    static_assert(std::is_base_of_v<WorldSystem, T>, "Systems derive from WorldSystem");
+    const std::size_t slot = SystemSlot<T>();
+    if (slot < systems_.size() && systems_[slot]) {
+        return static_cast<T&>(*systems_[slot]);
+    }
+    std::unique_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, World&>) {
+        made = std::make_unique<T>(*this);
+    } else {
+        made = std::make_unique<T>();
+    }
+    T& system = *made;
+    if (slot >= systems_.size()) {
+        systems_.resize(slot + 1);
+    }
+    systems_[slot] = std::move(made);
+    systemOrder_.push_back(&system);
+    return system;
+}
+
+template <class T>
+T* World::FindSystem() const {
+    const std::size_t slot = SystemSlot<T>();
+    return slot < systems_.size() ? static_cast<T*>(systems_[slot].get()) : nullptr;
+}
+
+}  // namespace engine
