@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/input/input_system.h"
 #include "engine/input/touch_input.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {

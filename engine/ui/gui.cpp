@@ -1,6 +1,8 @@
 #include "engine/ui/gui.h"
 
 #include "engine/platform/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -28,6 +30,11 @@ void GUI::DrawTexture(Rect position, const std::shared_ptr<const Texture>& textu
     if (!texture) {
         Log::Error("GUI.DrawTexture: texture is null");
         return;
+    }
+    // The UI system hands GUI drawing to the renderer; the first draw of a
+    // world without canvases brings it in.
+    if (World* world = World::TryCurrent()) {
+        world->System<UiSystem>();
     }
     if (batches_.empty() || batches_.back().texture != texture) {
         GeometryBatch batch;

@@ -1,0 +1,27 @@
+#include "engine/render/mesh_filter.h"
+
+#include "engine/platform/log.h"
+#include "engine/render/primitive_mesh.h"
+#include "engine/scene/component_registration.h"
+
+namespace engine {
+namespace {
+
+const ComponentRegistration<MeshFilter> kMeshFilterType("MeshFilter", [](auto& type) {
+    type.Field("primitive", &MeshFilter::primitive, std::string());
+});
+
+}  // namespace
+
+std::shared_ptr<Mesh> MeshFilter::mesh() const {
+    if (mesh_ || explicitNone_ || primitive.empty()) {
+        return mesh_;
+    }
+    PrimitiveType type{};
+    if (!PrimitiveMesh::TryParse(primitive, type)) {
+        return nullptr;
+    }
+    return PrimitiveMesh::Shared(type);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// Holds the mesh its object shows. Scene files name a built-in shape in
+// `primitive` ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Cone",
+// "Disc"); code may hand it any mesh, or none.
+class MeshFilter : public Component {
+public:
+    std::string primitive;
+
+    // The assigned mesh, else the named primitive, else null.
+    std::shared_ptr<Mesh> mesh() const;
+    void SetMesh(std::shared_ptr<Mesh> mesh) {
+        mesh_ = std::move(mesh);
+        explicitNone_ = !mesh_;
+    }
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    // Assigning no mesh hides a primitive named in the scene file too.
+    bool explicitNone_ = false;
+};
+
+}  // namespace engine

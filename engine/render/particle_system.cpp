@@ -1,0 +1,101 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/render/ribbon_builder.h"
+#include "engine/scene/component_registration.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+const ComponentRegistration<ParticleSystem> kParticleSystemType("ParticleSystem", [](auto& type) {
+    type.Field("burstCount", &ParticleSystem::burstCount, 20)
+        .Field("startLifetime", &ParticleSystem::startLifetime, 0.6f)
+        .Field("startSpeed", &ParticleSystem::startSpeed, 3.0f)
+        .Field("startSize", &ParticleSystem::startSize, 0.15f)
+        .Field("startColor", &ParticleSystem::startColor, Color::White())
+        .Field("gravity", &ParticleSystem::gravity, 6.0f)
+        .Field("duration", &ParticleSystem::duration, 1.0f)
+        .Field("repeatInterval", &ParticleSystem::repeatInterval, 0.0f)
+        .Field("looping", &ParticleSystem::looping, false)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake, false);
+});
+
+}  // namespace
+
+template <class Action>
+void ParticleSystem::ForEach(bool withChildren, Action action) {
+    if (!withChildren) {
+        action(*this);
+        return;
+    }
+    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) {
+        action(*system);
+    }
+}
+
+void ParticleSystem::Awake() {
+    if (playOnAwake) {
+        Play(false);
+    }
+}
+
+void ParticleSystem::SyncSettings() {
+    ParticleSimulation::Settings& s = simulation_.settings();
+    s.burstCount = burstCount;
+    s.startLifetime = startLifetime;
+    s.startSpeed = startSpeed;
+    s.startSize = startSize;
+    s.startColor = startColor;
+    s.gravity = gravity;
+    s.duration = duration;
+    s.repeatInterval = repeatInterval;
+    s.looping = looping;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& system) {
+        system.SyncSettings();
+        system.simulation_.Play(system.transform()->position());
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& system) { system.simulation_.Stop(); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& system) { system.simulation_.Clear(); });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (!withChildren) {
+        return simulation_.IsAlive();
+    }
+    for (const ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) {
+        if (system->simulation_.IsAlive()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ParticleSystem::Advance(float deltaTime) {
+    simulation_.Step(deltaTime, transform()->position());
+}
+
+void ParticleSystem::Collect(RenderFrame& frame) const {
+    if (simulation_.particles().empty()) {
+        return;
+    }
+    GeometryBatch batch;
+    ApplyMaterial(batch);
+    const Color tint = sharedMaterial()->color();
+    for (const ParticleSimulation::Particle& p : simulation_.particles()) {
+        RibbonBuilder::AddBillboard(p.position, p.size, p.color * tint, frame.camera.position,
+                                    batch);
+    }
+    frame.world.push_back(std::move(batch));
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/render_system.h"
+
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer_component.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(World& world) : world_(world) {
+    world.SubscribeStage(FrameStage::Render, *this);
+    world.SubscribeStage(FrameStage::EndOfFrame, *this);
+}
+
+void RenderSystem::RunStage(FrameStage stage) {
+    switch (stage) {
+        case FrameStage::Render:
+            BuildFrame();
+            break;
+        case FrameStage::EndOfFrame:
+            for (const OverlaySource& source : overlaySources_) {
+                source(frame_);
+            }
+            renderer().Render(frame_);
+            break;
+        default:
+            break;
+    }
+}
+
+void RenderSystem::BuildFrame() {
+    const float deltaTime = world_.deltaTime();
+    for (Animator* animator : Object::FindObjectsOfType<Animator>()) {
+        if (animator->enabled()) {
+            animator->Advance(deltaTime);
+        }
+    }
+    const std::vector<RendererComponent*> renderers =
+        Object::FindObjectsOfType<RendererComponent>();
+    for (RendererComponent* r : renderers) {
+        r->Advance(deltaTime);
+    }
+    frame_ = RenderFrame{};
+    const Camera* camera = Camera::main();
+    if (camera != nullptr) {
+        frame_.camera = camera->view();
+        frame_.background = camera->backgroundColor;
+        for (const RendererComponent* r : renderers) {
+            if (r->enabled()) {
+                r->Collect(frame_);
+            }
+        }
+    } else {
+        frame_.camera.pixelWidth = Screen::width();
+        frame_.camera.pixelHeight = Screen::height();
+        frame_.background = Color::Black();
+        frame_.drawsScene = false;
+    }
+}
+
+}  // namespace engine

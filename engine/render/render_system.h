@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_frame.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world_system.h"
+
+namespace engine {
+
+class World;
+
+// Draws the world once per frame. At the render stage it moves animators,
+// trails and particles on and gathers what the main camera sees; at the end
+// of the frame, after the GUI callbacks, overlay sources (the UI canvases,
+// then the GUI drawing) add their layers in the order they were added, and
+// the frame goes to the renderer. Without a renderer set by the
+// app it uses a null renderer, so headless runs build the same frames.
+class RenderSystem : public WorldSystem {
+public:
+    using OverlaySource = std::function<void(RenderFrame&)>;
+
+    explicit RenderSystem(World& world);
+
+    // Not owned; null returns to the built-in null renderer.
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer& renderer() { return renderer_ != nullptr ? *renderer_ : nullRenderer_; }
+    // The frame handed to the renderer most recently.
+    const RenderFrame& lastFrame() const { return frame_; }
+    void AddOverlaySource(OverlaySource source) { overlaySources_.push_back(std::move(source)); }
+
+    void RunStage(FrameStage stage) override;
+
+private:
+    void BuildFrame();
+
+    World& world_;
+    Renderer* renderer_ = nullptr;
+    NullRenderer nullRenderer_;
+    RenderFrame frame_;
+    std::vector<OverlaySource> overlaySources_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/trail_renderer.h"
+
+#include <vector>
+
+#include "engine/math/mathf.h"
+#include "engine/render/ribbon_builder.h"
+#include "engine/scene/component_registration.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+const ComponentRegistration<TrailRenderer> kTrailRendererType("TrailRenderer", [](auto& type) {
+    type.Field("time", &TrailRenderer::time, 5.0f)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance, 0.1f)
+        .Field("startWidth", &TrailRenderer::startWidth, 0.2f)
+        .Field("endWidth", &TrailRenderer::endWidth, 0.0f)
+        .Field("startColor", &TrailRenderer::startColor, Color::White())
+        .Field("endColor", &TrailRenderer::endColor, Color(1.0f, 1.0f, 1.0f, 0.0f))
+        .Field("emitting", &TrailRenderer::emitting, true);
+});
+
+}  // namespace
+
+Vector3 TrailRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= path_.positionCount()) {
+        return Vector3::Zero();
+    }
+    return path_.points()[static_cast<std::size_t>(index)].position;
+}
+
+void TrailRenderer::Advance(float deltaTime) {
+    path_.SetLifetime(time);
+    path_.SetMinVertexDistance(minVertexDistance);
+    path_.Advance(deltaTime);
+    if (emitting && enabled()) {
+        path_.Follow(transform()->position());
+    }
+}
+
+void TrailRenderer::Collect(RenderFrame& frame) const {
+    if (path_.positionCount() < 2) {
+        return;
+    }
+    const Color tint = sharedMaterial()->color();
+    std::vector<RibbonBuilder::Point> points;
+    float length = 0.0f;
+    // Newest point first, so the strip starts wide at the head.
+    for (auto it = path_.points().rbegin(); it != path_.points().rend(); ++it) {
+        const float age = path_.AgeFraction(*it);
+        if (!points.empty()) {
+            length += Vector3::Distance(points.back().position, it->position);
+        }
+        points.push_back({it->position, Mathf::Lerp(startWidth, endWidth, age),
+                          Color::Lerp(startColor, endColor, age) * tint, length});
+    }
+    GeometryBatch batch;
+    ApplyMaterial(batch);
+    RibbonBuilder::AddStrip(points, frame.camera.position, batch);
+    frame.world.push_back(std::move(batch));
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/button.h"
+
+#include "engine/scene/component_registration.h"
+
+namespace engine {
+namespace {
+
+const ComponentRegistration<Button> kButtonType("Button", [](auto& type) {
+    type.Field("onClick", &Button::onClick).Field("interactable", &Button::interactable, true);
+});
+
+}  // namespace
+
+void Button::Click() {
+    if (!interactable || !isActiveAndEnabled()) {
+        return;
+    }
+    BoundCall::InvokeAll(onClick);
+    const std::vector<std::function<void()>> listeners = listeners_;
+    for (const auto& listener : listeners) {
+        listener();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/maskable_graphic.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+// A sprite stretched over its rectangle, tinted by its colour. Without a
+// sprite it is a plain coloured rectangle. Scene files name the picture as a
+// PNG path under assets/ in `spritePath`.
+class Image : public MaskableGraphic {
+public:
+    std::string spritePath;
+    bool preserveAspect = false;
+
+    const std::shared_ptr<Sprite>& sprite() const;
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    std::shared_ptr<const Texture> mainTexture() const override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vertices) override;
+
+private:
+    mutable std::shared_ptr<Sprite> sprite_;
+    mutable std::string loadedPath_;
+};
+
+}  // namespace engine

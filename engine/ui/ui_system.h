@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vector2.h"
+#include "engine/render/render_frame.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/world_system.h"
+
+namespace engine {
+
+class Button;
+class Graphic;
+class World;
+
+// Runs the screen-space UI of a world. At the input stage it fits canvases
+// to the screen and sends the primary pointer to the topmost raycast target
+// under it: a press and release on the same button clicks it. At the end of
+// the frame it draws the canvases over the scene, lowest sorting order
+// first and, within a canvas, in hierarchy order, then the GUI drawing of
+// the frame's GUI callbacks.
+class UiSystem : public WorldSystem {
+public:
+    explicit UiSystem(World& world);
+
+    void RunStage(FrameStage stage) override;
+
+    // Graphics in draw order (later ones on top), each with the alpha of the
+    // UI elements above it.
+    struct DrawItem {
+        Graphic* graphic;
+        float alpha;
+    };
+    std::vector<DrawItem> CollectGraphics() const;
+    // The topmost graphic that takes a touch at `screenPoint`, or nullptr.
+    Graphic* RaycastTopmost(Vector2 screenPoint) const;
+
+private:
+    void DispatchPointer();
+    void AddOverlay(RenderFrame& frame) const;
+
+    Handle<Button> pressed_;
+};
+
+}  // namespace engine
