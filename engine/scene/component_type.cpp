@@ -1,6 +1,7 @@
 #include "engine/scene/component_type.h"
 
 #include "engine/scene/component.h"
+#include "engine/scene/field_type.h"
 #include "engine/scene/type_name.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ void ComponentType::ApplyDefaults(Component& component) const {
     ForEachField(component, [](const Field& field, void* address) {
         if (field.applyDefault) {
             field.applyDefault(address);
+        } else {
+            field.type->ApplyDefaults(address);
         }
     });
 }

@@ -20,4 +20,18 @@ const Field* FieldType::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
+void FieldType::ApplyDefaults(void* value) const {
+    if (kind != FieldKind::Record) {
+        return;
+    }
+    for (const Field& field : fields) {
+        void* address = field.address(value);
+        if (field.applyDefault) {
+            field.applyDefault(address);
+        } else {
+            field.type->ApplyDefaults(address);
+        }
+    }
+}
+
 }  // namespace engine

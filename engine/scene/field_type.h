@@ -62,6 +62,10 @@ struct FieldType {
 
     const Enumerator* FindEnumerator(std::string_view enumeratorName) const;
     const Field* FindField(std::string_view fieldName) const;
+    // Writes the defaults a record declares for its fields into `value`, also
+    // inside nested records; other kinds are left alone. The loader calls it
+    // for list elements it adds.
+    void ApplyDefaults(void* value) const;
 };
 
 }  // namespace engine

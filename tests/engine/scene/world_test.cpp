@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/routine/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world_system.h"
+#include "tests/support/world_fixture.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+using Events = std::vector<std::string>;
+
+Events* recorded = nullptr;
+
+class StageRecorder : public WorldSystem {
+public:
+    explicit StageRecorder(World& world) {
+        for (FrameStage stage : {FrameStage::Input, FrameStage::Physics, FrameStage::Tweens,
+                                 FrameStage::Render, FrameStage::Gui, FrameStage::EndOfFrame}) {
+            world.SubscribeStage(stage, *this);
+        }
+    }
+    void RunStage(FrameStage stage) override {
+        static const char* const kNames[] = {"input",  "physics", "tweens",
+                                             "render", "gui",     "end of frame"};
+        recorded->push_back(kNames[static_cast<int>(stage)]);
+    }
+};
+
+Routine NextFrames() {
+    for (;;) {
+        co_await NextFrame{};
+        recorded->push_back("routine");
+    }
+}
+
+Routine EndsOfFrames() {
+    for (;;) {
+        co_await WaitForEndOfFrame{};
+        recorded->push_back("end-of-frame routine");
+    }
+}
+
+class Everything : public Behaviour {
+protected:
+    void Start() override {
+        recorded->push_back("Start");
+        StartRoutine(NextFrames());
+        StartRoutine(EndsOfFrames());
+    }
+    void Update() override { recorded->push_back("Update"); }
+    void LateUpdate() override { recorded->push_back("LateUpdate"); }
+    void OnGUI() override { recorded->push_back("OnGUI"); }
+};
+
+class WorldTest : public test::WorldFixture {
+protected:
+    void SetUp() override { recorded = &events; }
+    void TearDown() override { recorded = nullptr; }
+
+    Events events;
+};
+
+TEST_F(WorldTest, AFrameRunsSystemsAndCallbacksInItsFixedOrder) {
+    world.System<StageRecorder>();
+    SceneObject::Create("everything")->AddComponent<Everything>();
+    StepFrames(1);
+    events.clear();
+    StepFrames(1);
+    EXPECT_THAT(events,
+                ElementsAre("input", "physics", "Update", "tweens", "routine", "LateUpdate",
+                            "render", "gui", "OnGUI", "end of frame", "end-of-frame routine"));
+}
+
+TEST_F(WorldTest, SystemsAreMadeOncePerWorld) {
+    EXPECT_EQ(world.FindSystem<StageRecorder>(), nullptr);
+    StageRecorder& made = world.System<StageRecorder>();
+    EXPECT_EQ(&world.System<StageRecorder>(), &made);
+    EXPECT_EQ(world.FindSystem<StageRecorder>(), &made);
+}
+
+TEST_F(WorldTest, GameTimeAdvancesByTheFixedStepOrByWhatTheCallerSays) {
+    EXPECT_EQ(Time::frameCount(), 0);
+    StepFrames(60);
+    EXPECT_EQ(Time::frameCount(), 60);
+    EXPECT_NEAR(Time::time(), 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60.0f);
+
+    world.Step(0.5f);
+    EXPECT_NEAR(Time::time(), 1.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.5f);
+
+    world.SetFixedDeltaTime(0.25f);
+    world.Step();
+    EXPECT_NEAR(Time::time(), 1.75f, 1e-5f);
+
+    world.SetFixedDeltaTime(0.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.25f);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "The fixed step must be a positive number of seconds"));
+}
+
+}  // namespace
+}  // namespace engine
