@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Where scene files and prefabs are read from. Paths are relative to the
+// assets folder, use '/' and have already been checked by AssetPath.
+class AssetSource {
+public:
+    virtual ~AssetSource() = default;
+
+    // The whole file, or nullopt when there is none.
+    virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    // How messages name the file, so a designer can find it.
+    virtual std::string DisplayPath(const std::string& path) const = 0;
+};
+
+}  // namespace engine

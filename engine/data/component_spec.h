@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/data/field_value.h"
+
+namespace engine {
+
+class ComponentType;
+
+// A component as a file describes it: its type and the fields the file sets.
+// Fields left out keep the type's declared defaults.
+struct ComponentSpec {
+    const ComponentType* type = nullptr;
+    FieldRecord fields;
+};
+
+}  // namespace engine

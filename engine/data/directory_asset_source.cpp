@@ -1,0 +1,30 @@
+#include "engine/data/directory_asset_source.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+
+std::optional<std::string> DirectoryAssetSource::Read(const std::string& path) const {
+    const std::filesystem::path file = root_ / path;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (stream.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::string DirectoryAssetSource::DisplayPath(const std::string& path) const {
+    return (root_ / path).generic_string();
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/data/scene_loader.h"
+
+#include "engine/data/scene_builder.h"
+#include "engine/data/scene_file_reader.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+std::optional<LoadedScene> SceneLoader::Load(const std::string& file) const {
+    SceneFileError error;
+    return Load(file, error);
+}
+
+std::optional<LoadedScene> SceneLoader::Load(const std::string& file, SceneFileError& error) const {
+    std::optional<SceneDescription> description = SceneFileReader(assets_).Read(file, error);
+    if (!description) {
+        Log::Error(error.Text());
+        return std::nullopt;
+    }
+    return SceneBuilder(*description).Build();
+}
+
+}  // namespace engine
