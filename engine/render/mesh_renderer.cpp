@@ -16,6 +16,9 @@ const ComponentRegistration<MeshRenderer> kMeshRendererType("MeshRenderer", [](a
 }  // namespace
 
 void MeshRenderer::Awake() {
+    if (materialTouched()) {
+        return;
+    }
     auto seeded = std::make_shared<Material>(*sharedMaterial());
     seeded->SetColor(color);
     seeded->SetLit(lit);

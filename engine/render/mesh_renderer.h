@@ -7,7 +7,8 @@ namespace engine {
 
 // Draws the mesh of the MeshFilter on its object with its material. Scene
 // files set the material's look through `color`, `lit` and `transparent`,
-// which seed the material when the renderer wakes.
+// which seed the material when the renderer wakes, unless code has already
+// given it one.
 class MeshRenderer : public RendererComponent {
 public:
     Color color = Color::White();

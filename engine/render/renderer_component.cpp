@@ -12,9 +12,11 @@ RendererComponent::RendererComponent(const RendererComponent& other)
 void RendererComponent::SetSharedMaterial(std::shared_ptr<Material> material) {
     material_ = material ? std::move(material) : std::make_shared<Material>();
     ownsMaterial_ = false;
+    materialTouched_ = true;
 }
 
 Material& RendererComponent::material() {
+    materialTouched_ = true;
     if (!ownsMaterial_) {
         material_ = std::make_shared<Material>(*material_);
         ownsMaterial_ = true;

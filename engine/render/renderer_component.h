@@ -34,10 +34,14 @@ protected:
 
     // Applies a material texture and offset to a batch built on the CPU.
     void ApplyMaterial(GeometryBatch& batch) const;
+    // Whether code has set or asked for the material since construction, so
+    // scene-file values must not replace it.
+    bool materialTouched() const { return materialTouched_; }
 
 private:
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
+    bool materialTouched_ = false;
 };
 
 }  // namespace engine

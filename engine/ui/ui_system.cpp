@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_element.h"
 
 namespace engine {
@@ -36,6 +37,18 @@ void CollectUnder(const Transform& node, float alpha, std::vector<UiSystem::Draw
     }
 }
 
+void LayoutUnder(const Transform& node) {
+    if (!node.sceneObject()->activeInHierarchy()) {
+        return;
+    }
+    if (RectTransform* rect = node.GetComponent<RectTransform>()) {
+        rect->ForceUpdateRectTransforms();
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        LayoutUnder(*node.GetChild(i));
+    }
+}
+
 }  // namespace
 
 UiSystem::UiSystem(World& world) {
@@ -49,12 +62,19 @@ UiSystem::UiSystem(World& world) {
 
 void UiSystem::RunStage(FrameStage stage) {
     if (stage == FrameStage::Input) {
-        for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
-            canvas->UpdateLayout();
-        }
+        UpdateLayout();
         DispatchPointer();
     } else if (stage == FrameStage::Gui) {
         GUI::BeginFrame(Screen::height());
+    }
+}
+
+void UiSystem::UpdateLayout() const {
+    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+        canvas->UpdateLayout();
+        if (canvas->transform()->parent() == nullptr) {
+            LayoutUnder(*canvas->transform());
+        }
     }
 }
 
@@ -109,6 +129,7 @@ void UiSystem::DispatchPointer() {
 }
 
 void UiSystem::AddOverlay(RenderFrame& frame) const {
+    UpdateLayout();
     for (const DrawItem& item : CollectGraphics()) {
         Graphic& graphic = *item.graphic;
         const VertexHelper& mesh = graphic.GetMesh();

@@ -35,6 +35,10 @@ public:
     // The topmost graphic that takes a touch at `screenPoint`, or nullptr.
     Graphic* RaycastTopmost(Vector2 screenPoint) const;
 
+    // Fits root canvases to the screen and writes every rectangle's layout
+    // into its transform, parents first.
+    void UpdateLayout() const;
+
 private:
     void DispatchPointer();
     void AddOverlay(RenderFrame& frame) const;
