@@ -73,6 +73,24 @@ TEST_F(RenderComponents, TheRenderStageGathersWhatTheMainCameraSees) {
     EXPECT_EQ(frame.meshes[0].mesh->name(), "Cube");
 }
 
+TEST_F(RenderComponents, AMaterialSetByCodeBeforeTheSceneWakesIsKept) {
+    world.AddScene("room", [] {
+        SceneObject* cube = SceneObject::Create("Cube");
+        cube->AddComponent<MeshFilter>()->primitive = "Box";
+        cube->AddComponent<MeshRenderer>()->material().SetColor(Color::Blue());
+        SceneObject* plain = SceneObject::Create("Plain");
+        plain->AddComponent<MeshFilter>()->primitive = "Box";
+        plain->AddComponent<MeshRenderer>()->color = Color::Green();
+    });
+    world.LoadScene("room");
+    AddCamera("Main", "MainCamera");
+    StepFrames(1);
+    const RenderFrame& frame = world.System<RenderSystem>().lastFrame();
+    ASSERT_EQ(frame.meshes.size(), 2u);
+    EXPECT_EQ(frame.meshes[0].color, Color::Blue());
+    EXPECT_EQ(frame.meshes[1].color, Color::Green()) << "scene values seed untouched materials";
+}
+
 TEST_F(RenderComponents, MaterialCopiesAreOwnedPerRendererOnFirstChange) {
     auto shared = std::make_shared<Material>();
     LineRenderer* a = SceneObject::Create("A")->AddComponent<LineRenderer>();
