@@ -22,11 +22,14 @@ Vector3 UnitAxis(int axis) {
 }
 
 // A rotation that only swaps or flips axes comes out of a quaternion with
-// rounding noise; snapping it lets the box be treated as axis-aligned.
+// rounding noise; snapping it lets the box be treated as axis-aligned. The
+// test is on the small components: a unit vector's large one stays within
+// 1e-6 of 1 even a milliradian off the axis.
 bool SnapToWorldAxis(Vector3& axis, int& worldAxis) {
     constexpr float kTolerance = 1e-6f;
     for (int k = 0; k < 3; ++k) {
-        if (std::fabs(axis[k]) >= 1.0f - kTolerance) {
+        if (std::fabs(axis[(k + 1) % 3]) <= kTolerance &&
+            std::fabs(axis[(k + 2) % 3]) <= kTolerance) {
             const float sign = axis[k] > 0.0f ? 1.0f : -1.0f;
             axis = UnitAxis(k) * sign;
             worldAxis = k;
