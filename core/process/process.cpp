@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 
 namespace Norvale::Core::Runtime::Process {

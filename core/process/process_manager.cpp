@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/platform/assert.h"
+
 namespace Norvale::Core::Runtime::Process {
 
 namespace {
@@ -19,6 +21,7 @@ ProcessManager::ProcessManager() {
 }
 
 void ProcessManager::LaunchProcess(std::shared_ptr<Process> process) {
+    ENGINE_ASSERT(process != nullptr, "LaunchProcess needs a process, not null");
     Process& launched = *process;
     processes_.push_back(std::move(process));
     launched.Start();
