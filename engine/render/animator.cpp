@@ -49,12 +49,6 @@ void Animator::SetTrigger(int id) {
     }
 }
 
-void Animator::ResetTrigger(int id) {
-    // Triggers fire as they arrive; there is nothing pending to reset, but
-    // the call is accepted so game code written for queued triggers runs.
-    (void)id;
-}
-
 bool Animator::HasReceived(int id) const {
     return std::find(received_.begin(), received_.end(), id) != received_.end();
 }

@@ -33,7 +33,6 @@ public:
 
     void SetTrigger(int id);
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
-    void ResetTrigger(int id);
 
     // Every trigger received since the animator woke, oldest first.
     const std::vector<int>& receivedTriggers() const { return received_; }

@@ -125,9 +125,4 @@ float Font::LayoutLine(std::string_view utf8, std::vector<GlyphQuad>& out) const
     return penX;
 }
 
-float Font::MeasureLine(std::string_view utf8) const {
-    std::vector<GlyphQuad> ignored;
-    return LayoutLine(utf8, ignored);
-}
-
 }  // namespace engine

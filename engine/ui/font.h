@@ -37,7 +37,6 @@ public:
     // Lays out one line of UTF-8 text from the pen origin; characters the
     // atlas lacks show as '?'. Returns the advance of the whole line.
     float LayoutLine(std::string_view utf8, std::vector<GlyphQuad>& out) const;
-    float MeasureLine(std::string_view utf8) const;
 
 private:
     struct Baked;

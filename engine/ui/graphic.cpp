@@ -1,6 +1,6 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/scene/component_registration.h"
+#include "engine/scene/component_descriptor.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_raycast_filter.h"
@@ -11,10 +11,14 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<Graphic> kGraphicType("Graphic", [](auto& type) {
-    type.Field("color", &Graphic::color, Color::White())
+// Declared on the base without a type name: scene files name the concrete
+// graphics, which take these fields through Base<Graphic>().
+const bool kGraphicFields = [] {
+    ComponentDescriptor<Graphic>(ComponentType::Of<Graphic>())
+        .Field("color", &Graphic::color, Color::White())
         .Field("raycastTarget", &Graphic::raycastTarget, true);
-});
+    return true;
+}();
 
 }  // namespace
 

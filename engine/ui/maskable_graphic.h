@@ -4,12 +4,10 @@
 
 namespace engine {
 
-// A graphic that UI masks may clip. Masks are not drawn by this engine yet,
-// so the flag is kept for scene data and for subclasses that check it.
+// The base of graphics that UI masks may clip (images, text, self-built
+// meshes). This engine draws no masks, so it adds nothing to Graphic yet;
+// graphics derive from it so that a mask can be added without touching them.
 class MaskableGraphic : public Graphic {
-public:
-    bool maskable = true;
-
 protected:
     MaskableGraphic() = default;
     MaskableGraphic(const MaskableGraphic&) = default;
