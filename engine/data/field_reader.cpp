@@ -89,14 +89,18 @@ std::vector<float> ReadFloats(const Json& value, std::size_t minCount, std::size
         Fail(where, "expected " + expected + ", found " + FieldReader::Describe(value));
     }
     std::vector<float> floats;
-    for (const Json& element : value) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const Json& element = value[i];
+        const SceneFileLocation elementWhere = At(where, "[" + std::to_string(i) + "]");
         if (!element.is_number()) {
-            Fail(where, "expected " + expected + ", found " + FieldReader::Describe(value));
+            Fail(elementWhere,
+                 "expected a number of " + expected + ", found " + FieldReader::Describe(element));
         }
         const double number = element.get<double>();
         if (!(std::abs(number) <= std::numeric_limits<float>::max())) {
-            Fail(where, "expected " + expected + " with numbers a float can hold, found " +
-                            FieldReader::Describe(element));
+            Fail(elementWhere, "expected a number of " + expected +
+                                   " that a float can hold, found " +
+                                   FieldReader::Describe(element));
         }
         floats.push_back(static_cast<float>(number));
     }

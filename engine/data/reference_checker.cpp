@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/data/field_value.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_type.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,16 @@ namespace {
 
 [[noreturn]] void Fail(const SceneFileLocation& where, std::string problem) {
     throw SceneFileError{where, std::move(problem)};
+}
+
+// Messages name a target by the name files use for it where it has one.
+std::string TargetName(const FieldType& type) {
+    for (const auto& [name, componentType] : ComponentRegistry::Instance().types()) {
+        if (componentType->type() == type.targetType) {
+            return "reference to " + name;
+        }
+    }
+    return type.name;
 }
 
 bool IsA(const ComponentType& candidate, const ComponentType& type) {
@@ -126,12 +137,12 @@ void ReferenceChecker::Resolve(Reference& reference, const ObjectTable& ownTable
                                   "\", found no " + reference.component->name() + " on it");
     }
     if (reference.component) {
-        Fail(reference.where, "expected a " + type.name + ", found \"" + object.id +
+        Fail(reference.where, "expected a " + TargetName(type) + ", found \"" + object.id +
                                   "\" component " + reference.component->name() +
                                   ", which is not one");
     }
-    Fail(reference.where,
-         "expected a " + type.name + ", found \"" + object.id + "\", which has no such component");
+    Fail(reference.where, "expected a " + TargetName(type) + ", found \"" + object.id +
+                              "\", which has no such component");
 }
 
 }  // namespace engine
