@@ -38,13 +38,17 @@ const engine::ComponentRegistration<Part> kPartType("BenchPart", [](auto& type) 
     type.Field("speed", &Part::speed).Field("count", &Part::count).Field("next", &Part::next);
 });
 
-// The peer: the same number of empty virtual calls with no engine around them.
+// The peer: what the frame loop does at its core, with no engine around it:
+// three passes (every frame, after movement, GUI) of calls that cannot be
+// inlined, on objects allocated one by one.
 struct PlainUpdatable {
     virtual ~PlainUpdatable() = default;
     virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
 };
-struct PlainEmpty final : PlainUpdatable {
-    void Update() override {}
+struct PlainEmpty : PlainUpdatable {
+    [[gnu::noinline]] void Update() override { benchmark::ClobberMemory(); }
 };
 
 void SetPerBehaviour(benchmark::State& state, int behaviours) {
@@ -68,15 +72,31 @@ BENCHMARK(BM_FrameLoop)->Arg(10000);
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    // Each engine behaviour sits between its scene object and transform in
+    // memory; the padding allocations keep the peer's objects as far apart.
     std::vector<std::unique_ptr<PlainUpdatable>> objects;
+    std::vector<std::unique_ptr<char[]>> padding;
     for (int i = 0; i < count; ++i) {
+        padding.push_back(std::make_unique<char[]>(sizeof(SceneObject)));
         objects.push_back(std::make_unique<PlainEmpty>());
+        padding.push_back(std::make_unique<char[]>(sizeof(engine::Transform)));
     }
     for (auto _ : state) {
         for (const auto& object : objects) {
-            object->Update();
+            PlainUpdatable* target = object.get();
+            benchmark::DoNotOptimize(target);
+            target->Update();
         }
-        benchmark::ClobberMemory();
+        for (const auto& object : objects) {
+            PlainUpdatable* target = object.get();
+            benchmark::DoNotOptimize(target);
+            target->LateUpdate();
+        }
+        for (const auto& object : objects) {
+            PlainUpdatable* target = object.get();
+            benchmark::DoNotOptimize(target);
+            target->OnGUI();
+        }
     }
     SetPerBehaviour(state, count);
 }

@@ -95,18 +95,21 @@ TEST_F(SceneLoadingTest, OnlyRootObjectsCanSurviveALoad) {
 
 TEST_F(SceneLoadingTest, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     struct Loader : Behaviour {
+        explicit Loader(bool* loaded) : loadedDuringUpdate(loaded) {}
         void Update() override {
             SceneManager::LoadScene("second");
-            loadedDuringUpdate = SceneManager::activeSceneName() == "second";
+            *loadedDuringUpdate = SceneManager::activeSceneName() == "second";
         }
-        bool loadedDuringUpdate = true;
+        bool* loadedDuringUpdate;
     };
     world.LoadScene("first");
-    const Loader* loader = world.FindObject("late")->AddComponent<Loader>();
+    bool loadedDuringUpdate = true;
+    world.FindObject("late")->AddComponent<Loader>(&loadedDuringUpdate);
     StepFrames(1);
-    EXPECT_FALSE(loader->loadedDuringUpdate);
+    EXPECT_FALSE(loadedDuringUpdate);
     EXPECT_EQ(SceneManager::activeSceneName(), "second");
     EXPECT_NE(world.FindObject("other"), nullptr);
+    EXPECT_EQ(world.FindObject("late"), nullptr);
 }
 
 TEST_F(SceneLoadingTest, AnUnknownSceneIsAnErrorAndChangesNothing) {

@@ -64,7 +64,10 @@ protected:
 class WorldTest : public test::WorldFixture {
 protected:
     void SetUp() override { recorded = &events; }
-    void TearDown() override { recorded = nullptr; }
+    void TearDown() override {
+        test::WorldFixture::TearDown();
+        recorded = nullptr;
+    }
 
     Events events;
 };
