@@ -3,8 +3,23 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/scene/enum_registration.h"
 
 namespace engine {
+namespace {
+
+const EnumRegistration<Ease> kEaseType("Ease", {{"Linear", Ease::Linear},
+                                                {"InSine", Ease::InSine},
+                                                {"OutSine", Ease::OutSine},
+                                                {"InOutSine", Ease::InOutSine},
+                                                {"InQuad", Ease::InQuad},
+                                                {"OutQuad", Ease::OutQuad},
+                                                {"InOutQuad", Ease::InOutQuad},
+                                                {"InCubic", Ease::InCubic},
+                                                {"OutCubic", Ease::OutCubic},
+                                                {"InOutCubic", Ease::InOutCubic}});
+
+}  // namespace
 
 float EaseValue(Ease ease, float t) {
     const float x = Mathf::Clamp01(t);

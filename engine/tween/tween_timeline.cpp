@@ -3,6 +3,11 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+constexpr double kTimeTolerance = 1e-5;
+
+}  // namespace
 
 TweenTimeline::TweenTimeline(float duration, Ease ease) : duration_(duration), ease_(ease) {}
 
@@ -29,10 +34,10 @@ float TweenTimeline::Advance(float deltaTime) {
         complete_ = true;
         return FinalProgress();
     }
-    if (elapsed_ >= duration_) {
+    if (elapsed_ + kTimeTolerance >= duration_) {
         // Counted in double so that a very short loop under a long frame
         // cannot overflow the loop counter.
-        const double passed = std::floor(static_cast<double>(elapsed_) / duration_);
+        const double passed = std::floor((elapsed_ + kTimeTolerance) / duration_);
         if (!Endless() && passed >= loops_ - finishedLoops_) {
             complete_ = true;
             finishedLoops_ = loops_;
@@ -44,9 +49,9 @@ float TweenTimeline::Advance(float deltaTime) {
         if (std::fmod(passed, 2.0) == 1.0) {
             oddLoop_ = !oddLoop_;
         }
-        elapsed_ = static_cast<float>(elapsed_ - passed * duration_);
+        elapsed_ -= passed * duration_;
     }
-    const float linear = elapsed_ / duration_;
+    const auto linear = static_cast<float>(elapsed_ / duration_);
     return EaseValue(ease_, PlaysBackwards() ? 1.0f - linear : linear);
 }
 

@@ -19,16 +19,20 @@ public:
 
     // Moves the clock on by `deltaTime` seconds and returns the eased
     // progress to write: 0 is the start value, 1 the end value. A duration of
-    // zero or less reaches the end on the first advance. Once complete the
+    // zero or less reaches the end on the first advance. A loop ends when
+    // its duration has passed, give or take a hundredth of a millisecond, so
+    // a one-second tween at 60 frames a second ends on the 60th frame
+    // whatever the rounding of the frame times. Once complete the
     // clock stays on its final progress, which for an even number of
     // back-and-forth loops is the start.
     float Advance(float deltaTime);
     bool IsComplete() const { return complete_; }
     float Duration() const { return duration_; }
+    // True during the return legs of back-and-forth loops.
+    bool PlaysBackwards() const { return loopType_ == LoopType::BackAndForth && oddLoop_; }
 
 private:
     bool Endless() const { return loops_ == -1; }
-    bool PlaysBackwards() const { return loopType_ == LoopType::BackAndForth && oddLoop_; }
     float FinalProgress() const;
 
     float duration_;
@@ -36,7 +40,8 @@ private:
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     // Seconds into the loop now playing, and how many loops have finished.
-    float elapsed_ = 0.0f;
+    // Double, so that long tweens summed from many frames stay on time.
+    double elapsed_ = 0.0;
     int finishedLoops_ = 0;
     bool oddLoop_ = false;
     bool complete_ = false;

@@ -1,4 +1,4 @@
-#include "engine/tween/path.h"
+#include "engine/tween/path_curve.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ Vector3 Bezier(const Vector3* p, int degree, float t) {
 
 }  // namespace
 
-Path::Path(std::span<const Vector3> points, PathType type, int resolution)
+PathCurve::PathCurve(std::span<const Vector3> points, PathType type, int resolution)
     : points_(points.begin(), points.end()), type_(type), resolution_(resolution) {
     ENGINE_ASSERT(!points_.empty(), "a path needs at least one point");
     if (resolution_ < 1) {
@@ -41,7 +41,7 @@ Path::Path(std::span<const Vector3> points, PathType type, int resolution)
     Measure();
 }
 
-void Path::BuildSegments() {
+void PathCurve::BuildSegments() {
     const std::size_t count = points_.size();
     if (type_ != PathType::CubicBezier) {
         for (std::size_t i = 0; i + 1 < count; ++i) {
@@ -57,7 +57,7 @@ void Path::BuildSegments() {
     }
 }
 
-void Path::Measure() {
+void PathCurve::Measure() {
     // A straight piece is exact with one chord, so only curves are subdivided.
     samplesPerSegment_ = type_ == PathType::Linear ? 1 : resolution_;
     distances_.reserve(segments_.size() * static_cast<std::size_t>(samplesPerSegment_) + 1);
@@ -76,7 +76,7 @@ void Path::Measure() {
     }
 }
 
-Vector3 Path::Evaluate(const Segment& segment, float t) const {
+Vector3 PathCurve::Evaluate(const Segment& segment, float t) const {
     if (type_ == PathType::CubicBezier) {
         return Bezier(&points_[segment.first], segment.degree, t);
     }
@@ -92,7 +92,7 @@ Vector3 Path::Evaluate(const Segment& segment, float t) const {
     return CatmullRom(p0, p1, p2, p3, t);
 }
 
-Vector3 Path::PointAtDistance(float distance) const {
+Vector3 PathCurve::PointAtDistance(float distance) const {
     if (segments_.empty() || !(distance > 0.0f)) {
         return points_.front();
     }

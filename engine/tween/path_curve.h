@@ -14,15 +14,13 @@ namespace engine {
 // `resolution` pieces; the summed chords are the path's length, and moving
 // by equal distances moves at an even speed along the curve. Straight paths
 // are measured exactly and ignore the resolution.
-class Path {
+class PathCurve {
 public:
     // `points` must not be empty; one point is a path of length zero. A
     // resolution below 1 is treated as 1, with a warning.
-    Path(std::span<const Vector3> points, PathType type, int resolution);
+    PathCurve(std::span<const Vector3> points, PathType type, int resolution);
 
     float Length() const { return distances_.back(); }
-    const std::vector<Vector3>& Points() const { return points_; }
-    PathType Type() const { return type_; }
 
     // The point `distance` along the curve, clamped to its ends.
     Vector3 PointAtDistance(float distance) const;
