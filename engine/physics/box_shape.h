@@ -9,6 +9,8 @@ namespace engine {
 struct BoxShape {
     Vector3 center;
     Vector3 size = Vector3::One();
+
+    bool operator==(const BoxShape&) const = default;
 };
 
 }  // namespace engine

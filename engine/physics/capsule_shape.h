@@ -13,6 +13,8 @@ struct CapsuleShape {
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;
+
+    bool operator==(const CapsuleShape&) const = default;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 // new mesh is a new shape.
 struct MeshShape {
     std::shared_ptr<const TriangleMesh> mesh;
+
+    bool operator==(const MeshShape&) const = default;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 struct SphereShape {
     Vector3 center;
     float radius = 0.5f;
+
+    bool operator==(const SphereShape&) const = default;
 };
 
 }  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/physics/mesh_collider.h"
+
+#include "engine/render/mesh.h"
+#include "engine/scene/component_registration.h"
+
+namespace engine {
+namespace {
+
+const ComponentRegistration<MeshCollider> kMeshColliderType("MeshCollider", [](auto& type) {
+    type.template Base<Collider>();
+});
+
+}  // namespace
+
+void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    cooked_ = mesh_ ? TriangleMesh::Create(mesh_->vertices(), mesh_->triangles()) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/layer_collision_matrix.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/query_trigger_interaction.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/world_system.h"
+
+namespace engine {
+
+class Collider;
+class World;
+
+// The physics scene of a world: every enabled collider of an active object,
+// the queries game code runs against them, and the trigger contacts.
+//
+// At the physics stage of each frame it synchronises the colliders, finds
+// every overlapping pair in which at least one collider is a trigger and
+// whose layers the matrix lets meet, and dispatches the pairs that ended
+// (OnTriggerExit), then the pairs that began (OnTriggerEnter). Pairs go in
+// the order of their colliders' instance ids, lower first; each pair calls
+// the behaviours of the lower collider's object, then those of the other's,
+// each in component order, passing the other collider. Behaviours get the
+// calls whether or not they are enabled, so a contact can switch one on.
+//
+// A collider that is disabled, or whose object is deactivated or destroyed,
+// leaves at once and its pairs are dropped without an exit: the exit would
+// reach code of an object in the middle of going away, or carry a collider
+// that is gone by the next physics stage. Enabled again, it starts afresh and
+// a pair that still overlaps enters again.
+class PhysicsSystem final : public WorldSystem {
+public:
+    explicit PhysicsSystem(World& world);
+
+    // On: every query first synchronises, so it sees each change made before
+    // it. Off: queries use the poses of the last synchronisation.
+    bool autoSyncTransforms() const { return autoSyncTransforms_; }
+    void SetAutoSyncTransforms(bool on) { autoSyncTransforms_ = on; }
+    // Whether queries that ask for the scene's setting see trigger colliders.
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
+    LayerCollisionMatrix& layerCollisionMatrix() { return layerMatrix_; }
+
+    // Brings the physics scene up to date with every collider.
+    void SyncTransforms();
+
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction triggers, RaycastHit* hit);
+    // By instance id, which is creation order.
+    std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask,
+                                         QueryTriggerInteraction triggers);
+
+    // Colliders join when enabled on an active object and leave when that ends.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+
+    // Trigger pairs overlapping as of the last physics stage.
+    int contactCount() const { return static_cast<int>(contacts_.size()); }
+
+    void RunStage(FrameStage stage) override;
+
+private:
+    struct Contact {
+        std::int64_t firstKey;
+        std::int64_t secondKey;
+        Handle<Collider> first;
+        Handle<Collider> second;
+    };
+
+    bool HitsTriggers(QueryTriggerInteraction triggers) const;
+    void Synchronise(Collider& collider);
+    void UpdateContacts();
+    void Dispatch(const Contact& contact, bool enter);
+    static void Notify(Collider& self, Collider& other, bool enter);
+    bool InScene(const Handle<Collider>& collider) const;
+
+    PhysicsWorld world_;
+    std::vector<Handle<Collider>> colliders_;  // by proxy id
+    LayerCollisionMatrix layerMatrix_;
+    std::vector<Contact> contacts_;
+    std::vector<PhysicsWorld::ProxyPair> pairs_;
+    std::vector<PhysicsWorld::ProxyId> found_;
+    bool autoSyncTransforms_ = true;
+    bool queriesHitTriggers_ = true;
+};
+
+}  // namespace engine
