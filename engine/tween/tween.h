@@ -25,8 +25,10 @@ class Transform;
 //   Tween::Kill(*transform());
 //
 // A tween takes its start value from the transform when it is made and
-// first moves in the tween stage of the current frame (or of the next, when
-// made from a completion callback). Tweens run in the order they were made;
+// first moves at the next tween stage: this frame's when made before it (in
+// input, trigger, first-frame or every-frame callbacks), the next frame's
+// when made during or after it (completion callbacks, routines, after-
+// movement callbacks). Tweens run in the order they were made;
 // several on one transform all run and the later one writes last. A tween
 // whose transform is destroyed ends silently: no more writes, no callback.
 // Without SetEase a tween uses the world's default ease (TweenSystem).

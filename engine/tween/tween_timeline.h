@@ -10,11 +10,12 @@ namespace engine {
 // the progress moves, so every kind of tween shares the same timing rules.
 class TweenTimeline {
 public:
-    // Loops: -1 plays for ever, any count below 1 other than -1 plays once.
+    // Plays once until SetLoops says otherwise.
     TweenTimeline(float duration, Ease ease);
 
     void SetDuration(float duration) { duration_ = duration; }
     void SetEase(Ease ease) { ease_ = ease; }
+    // -1 plays for ever; any other count below 1 plays once.
     void SetLoops(int loops, LoopType loopType);
 
     // Moves the clock on by `deltaTime` seconds and returns the eased
@@ -22,9 +23,9 @@ public:
     // zero or less reaches the end on the first advance. A loop ends when
     // its duration has passed, give or take a hundredth of a millisecond, so
     // a one-second tween at 60 frames a second ends on the 60th frame
-    // whatever the rounding of the frame times. Once complete the
-    // clock stays on its final progress, which for an even number of
-    // back-and-forth loops is the start.
+    // whatever the rounding of the frame times. Once complete the clock
+    // stays on its final progress, which for an even number of back-and-forth
+    // loops is the start.
     float Advance(float deltaTime);
     bool IsComplete() const { return complete_; }
     float Duration() const { return duration_; }
