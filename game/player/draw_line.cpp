@@ -1,0 +1,106 @@
+#include "game/player/draw_line.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component_registration.h"
+#include "engine/scene/transform.h"
+#include "game/flow/scene_constants.h"
+#include "game/player/player.h"
+
+namespace {
+
+const engine::ComponentRegistration<DrawLine> kDrawLineType("DrawLine", [](auto& type) {
+    type.Field("trail", &DrawLine::trail).Field("delta_distance", &DrawLine::delta_distance, 0.5f);
+});
+
+constexpr int kPrimaryButton = 0;
+// Farther than any room is deep, seen from the camera.
+constexpr float kMaxRayDistance = 1000.0f;
+// The route line and the trail float this high above the floor so the floor
+// never hides them.
+constexpr float kLineHeight = 0.1f;
+
+engine::Vector3 Raised(engine::Vector3 point) {
+    return {point.x, point.y + kLineHeight, point.z};
+}
+
+}  // namespace
+
+void DrawLine::Update() {
+    // All three run every frame, so a press also takes the floor point under
+    // the finger, and a press and release in one frame still hands over.
+    Press();
+    Drag();
+    Release();
+}
+
+void DrawLine::OnDisable() {
+    if (!isDrag) {
+        return;
+    }
+    isDrag = false;
+    player = nullptr;
+    if (trail) {
+        trail->SetEnabled(false);
+    }
+}
+
+void DrawLine::Press() {
+    if (!engine::Input::GetMouseButtonDown(kPrimaryButton) ||
+        !CastPointer(SceneConstants::Layers::PlayerMask)) {
+        return;
+    }
+    Player* pressed = hit.collider->GetComponent<Player>();
+    if (pressed == nullptr) {
+        engine::Log::Warning("DrawLine: '" + hit.collider->name() +
+                             "' is on the character layer but has no Player");
+        return;
+    }
+    player = pressed;
+    // The character's origin, on the floor, rather than the point struck on
+    // its collider.
+    start = hit.transform()->position();
+    path = {start};
+    pathLine = {Raised(start)};
+    isDrag = true;
+    trail->Clear();
+    trail->AddPosition(start);
+    trail->SetEnabled(true);
+}
+
+void DrawLine::Drag() {
+    if (!engine::Input::GetMouseButton(kPrimaryButton) || !isDrag ||
+        !CastPointer(SceneConstants::Layers::GroundMask)) {
+        return;
+    }
+    if (engine::Vector3::Distance(hit.point, start) <= delta_distance) {
+        return;
+    }
+    start = hit.point;
+    trail->transform()->SetPosition(Raised(hit.point));
+    pathLine.push_back(Raised(hit.point));
+    path.push_back(hit.point);
+}
+
+void DrawLine::Release() {
+    if (!engine::Input::GetMouseButtonUp(kPrimaryButton) || !isDrag) {
+        return;
+    }
+    isDrag = false;
+    trail->SetEnabled(false);
+    if (player) {
+        player->DrawLine(path, pathLine);
+    }
+}
+
+bool DrawLine::CastPointer(int layerMask) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        return false;
+    }
+    ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+    return engine::Physics::Raycast(ray, hit, kMaxRayDistance, layerMask);
+}

@@ -1,0 +1,125 @@
+#include "game/player/player.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "engine/platform/log.h"
+#include "engine/routine/wait_for_seconds.h"
+#include "engine/scene/component_registration.h"
+#include "engine/tween/tween.h"
+#include "game/flow/animator_paramater.h"
+#include "game/flow/config.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_manager.h"
+
+namespace {
+
+const engine::ComponentRegistration<Player> kPlayerType("Player", [](auto& type) {
+    type.Field("PlayerType", &Player::PlayerType, ::PlayerType::Assassin)
+        .Field("animator", &Player::animator)
+        .Field("collider", &Player::collider)
+        .Field("line", &Player::line)
+        .Field("allanimator", &Player::allanimator)
+        .Field("center", &Player::center)
+        .Field("fxblood", &Player::fxblood)
+        .Field("fxspark", &Player::fxspark)
+        .Operation("Dance", &Player::Dance);
+});
+
+// Long enough for the attack to play out before the character stands idle.
+constexpr engine::WaitForSeconds kAttackLength{2.0f};
+// Curve pieces per route segment: enough for an even walking speed.
+constexpr int kPathResolution = 10;
+// How far ahead along the route the character looks, as a share of its length.
+constexpr float kLookAhead = 0.1f;
+
+}  // namespace
+
+void Player::Start() {
+    const auto index = static_cast<std::size_t>(PlayerType);
+    if (index >= allanimator.size() || !allanimator[index]) {
+        engine::Log::Error("Player '" + name() + "': no model for PlayerType " +
+                           std::to_string(index) + " in allanimator");
+    } else {
+        if (animator) {
+            animator->sceneObject()->SetActive(false);
+        }
+        animator = allanimator[index];
+        animator->sceneObject()->SetActive(true);
+    }
+    Idle();
+}
+
+void Player::DrawLine(std::vector<engine::Vector3> newPath,
+                      const std::vector<engine::Vector3>& pathline) {
+    path = std::move(newPath);
+    speed = GameManager::Instance()->config->speedplayer;
+    line->SetEnabled(true);
+    line->SetPositions(pathline);
+    Trigger(AnimatorParamater::Move);
+    engine::Tween::Path(*transform(), path, speed, engine::PathType::CatmullRom,
+                        engine::PathMode::Full3D, kPathResolution)
+        .SetSpeedBased()
+        .SetLookAt(kLookAhead)
+        .OnComplete([self = engine::Handle<Player>(this)] {
+            if (self) {
+                self->Idle();
+            }
+        });
+}
+
+void Player::Attack() {
+    engine::Tween::Pause(*transform());
+    Trigger(AnimatorParamater::Attack);
+    StartRoutine(IdleAfterAttack());
+}
+
+void Player::Stop() {
+    engine::Tween::Kill(*transform());
+    Trigger(AnimatorParamater::Idle);
+}
+
+void Player::Die(DieType dieType) {
+    collider->SetEnabled(false);
+    Trigger(AnimatorParamater::Die);
+    engine::Tween::Kill(*transform());
+    Ef(dieType);
+    GameController::Instance()->EndGame(false);
+}
+
+void Player::Dance() {
+    Trigger(AnimatorParamater::Dance);
+}
+
+void Player::Idle() {
+    line->SetEnabled(false);
+    Trigger(AnimatorParamater::Idle);
+}
+
+void Player::Ef(DieType dieType) {
+    switch (dieType) {
+        case DieType::Laser:
+            fxspark->Play();
+            break;
+        case DieType::None:
+        case DieType::Bullet:
+        case DieType::Thorns:
+        case DieType::Saw:
+            fxblood->Play();
+            break;
+    }
+}
+
+void Player::Trigger(int id) {
+    // The model can be missing when the level data lacks the one of this
+    // kind; the character then acts without animation.
+    if (animator) {
+        animator->SetTrigger(id);
+    }
+}
+
+engine::Routine Player::IdleAfterAttack() {
+    co_await kAttackLength;
+    Trigger(AnimatorParamater::Idle);
+}
