@@ -12,8 +12,8 @@
 namespace engine {
 
 // What building a scene file made: its scene objects by id (prefab instance
-// parts as "instance/child"), its roots in file order, and the scene-level
-// physics settings for the physics module to take.
+// parts as "instance/child"), its roots in file order, and the layer matrix
+// it gave the physics system.
 struct LoadedScene {
     std::map<std::string, Handle<SceneObject>, std::less<>> objects;
     std::vector<Handle<SceneObject>> roots;

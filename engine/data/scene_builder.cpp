@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "engine/physics/physics_system.h"
 #include "engine/platform/assert.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
@@ -33,6 +34,7 @@ LoadedScene SceneBuilder::Build() {
         world.resources().Add(name, *templates_.at(file).objects.front());
     }
 
+    world.System<PhysicsSystem>().layerCollisionMatrix() = description_.layerCollisions;
     LoadedScene loaded;
     loaded.layerCollisions = description_.layerCollisions;
     SpawnScope scope;

@@ -17,9 +17,10 @@ struct Reference;
 
 // Builds a checked scene description into the current world: the prefabs
 // used as assets become templates, those named as resources join the
-// resources folder, then the scene's objects are made with their components
-// and fields, and wake together once all of them exist. Nothing here can
-// fail; every problem was found while reading.
+// resources folder, the layer matrix goes to physics, then the scene's
+// objects are made with their components and fields, and wake together once
+// all of them exist. Nothing here can fail; every problem was found while
+// reading.
 class SceneBuilder {
 public:
     explicit SceneBuilder(const SceneDescription& description) : description_(description) {}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/data/memory_asset_source.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
 #include "tests/engine/data/test_components.h"
 #include "tests/support/world_fixture.h"
@@ -206,13 +207,15 @@ TEST_F(SceneLoaderTest, PrefabsNamedAsAssetsBecomeTemplatesAndResources) {
     EXPECT_EQ(Object::FindObjectsOfType<Guard>().size(), 1u) << "templates are not in the scene";
 }
 
-TEST_F(SceneLoaderTest, KeepsTheLayerCollisionMatrix) {
+TEST_F(SceneLoaderTest, HandsTheLayerCollisionMatrixToPhysics) {
     const LoadedScene scene = Load(R"({ "format": 1, "objects": [],
         "ignoreLayerCollisions": [ [11, 12], [13, 13] ] })");
 
     EXPECT_TRUE(scene.layerCollisions.GetIgnoreLayerCollision(12, 11));
     EXPECT_TRUE(scene.layerCollisions.GetIgnoreLayerCollision(13, 13));
     EXPECT_FALSE(scene.layerCollisions.GetIgnoreLayerCollision(11, 13));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(11, 12));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(11, 13));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Splits the path of a scene file into the assets folder it belongs to and
+// its path inside it, since prefabs and assets are named relative to that
+// folder: the nearest enclosing folder called "assets", or else the folder
+// that holds the file.
+struct ScenePath {
+    std::filesystem::path assetsRoot;
+    std::string file;
+
+    static ScenePath Of(const std::filesystem::path& given);
+};

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct RunnerRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the runner from the project folder, where the tests run, with its
+// standard error joined to its output.
+RunnerRun RunRunner(const std::string& arguments) {
+    const std::string command = std::string(RUNNER_PATH) + " " + arguments + " 2>&1";
+    RunnerRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        run.output += buffer;
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(RunnerTest, LoadsTheDemoSceneAndStepsTheFramesAsked) {
+    const RunnerRun run = RunRunner("assets/scenes/demo.json --frames 30 --seed 7");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output,
+              "[frame 0] info: Loaded assets/scenes/demo.json: 6 objects\n"
+              "[frame 30] info: Ran 30 frames, 0.50 s of game time\n");
+}
+
+TEST(RunnerTest, StepsTenSecondsByDefault) {
+    const RunnerRun run = RunRunner("assets/scenes/demo.json");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[frame 600] info: Ran 600 frames, 10.00 s of game time\n"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"assets/scenes/none.json",
+         "[frame 0] error: assets/scenes/none.json: there is no such file\n"},
+        {"tests/app/runner/fixtures/unknown_component.json",
+         "[frame 0] error: tests/app/runner/fixtures/unknown_component.json: object \"guard\", "
+         "component \"Gaurd\": expected a registered component type, found an unknown one\n"},
+    };
+    for (const auto& [scene, output] : cases) {
+        const RunnerRun run = RunRunner(scene);
+        EXPECT_EQ(run.exitCode, 1) << scene;
+        EXPECT_EQ(run.output, output);
+    }
+}
+
+TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "no scene file given"},
+        {"a.json b.json", "unexpected argument \"b.json\""},
+        {"a.json --fast", "unexpected argument \"--fast\""},
+        {"a.json --frames", "--frames needs a value"},
+        {"a.json --frames ten", "--frames takes a whole number of frames, 0 or more, not \"ten\""},
+        {"a.json --frames -1", "--frames takes a whole number of frames, 0 or more, not \"-1\""},
+        {"a.json --seed 4294967296",
+         "--seed takes a whole number from 0 to 4294967295, not \"4294967296\""},
+    };
+    for (const auto& [arguments, problem] : cases) {
+        const RunnerRun run = RunRunner(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.output,
+                  "runner: " + problem + "\nusage: runner <scene.json> [--frames N] [--seed S]\n");
+    }
+}
+
+}  // namespace
