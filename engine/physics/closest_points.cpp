@@ -94,8 +94,11 @@ Vector3 ClosestPointOnTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c) {
     if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f) {
         return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     }
-    const float denominator = 1.0f / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
+    // Inside the face the barycentric route cancels badly on long thin
+    // triangles (a vision cone is made of them); dropping the point onto the
+    // plane does not.
+    const Vector3 normal = Vector3::Cross(ab, ac);
+    return point - normal * (Vector3::Dot(ap, normal) / normal.SqrMagnitude());
 }
 
 float SqrDistanceSegmentTriangle(Vector3 p, Vector3 q, Vector3 a, Vector3 b, Vector3 c) {

@@ -138,7 +138,7 @@ void PhysicsSystem::RunStage(FrameStage stage) {
 // callbacks that move, enable or destroy colliders change the next frame's
 // pairs, not this frame's walk.
 void PhysicsSystem::UpdateContacts() {
-    world_.FindTriggerPairs(layerMatrix_, pairs_);
+    world_.FindTriggerPairs(layerMatrix_, kContactOffset, pairs_);
     std::vector<Contact> current;
     current.reserve(pairs_.size());
     for (const PhysicsWorld::ProxyPair& pair : pairs_) {

@@ -34,6 +34,11 @@ class World;
 // a pair that still overlaps enters again.
 class PhysicsSystem final : public WorldSystem {
 public:
+    // Trigger pairs begin once their shapes come this close, so a character
+    // standing on the floor is inside a volume lying on the floor whatever
+    // the rounding of either makes of their touching.
+    static constexpr float kContactOffset = 0.01f;
+
     explicit PhysicsSystem(World& world);
 
     // On: every query first synchronises, so it sees each change made before

@@ -152,7 +152,7 @@ void PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint32_t lay
               [&](ProxyId a, ProxyId b) { return proxies_[a].key < proxies_[b].key; });
 }
 
-void PhysicsWorld::FindTriggerPairs(const LayerCollisionMatrix& matrix,
+void PhysicsWorld::FindTriggerPairs(const LayerCollisionMatrix& matrix, float contactOffset,
                                     std::vector<ProxyPair>& result) {
     result.clear();
     UpdateTree();
@@ -161,13 +161,15 @@ void PhysicsWorld::FindTriggerPairs(const LayerCollisionMatrix& matrix,
         if (!trigger.alive || !trigger.isTrigger) {
             continue;
         }
-        tree_.Query(trigger.placed.Bounds(), [&](int item) {
+        Aabb reach = trigger.placed.Bounds();
+        reach.Inflate(contactOffset);
+        tree_.Query(reach, [&](int item) {
             const ProxyId otherId = treeProxies_[item];
             const Proxy& other = proxies_[otherId];
             // A pair of triggers is taken once, from the one with the lower key.
             const bool seenFromOther = other.isTrigger && other.key < trigger.key;
             if (otherId != id && !seenFromOther && matrix.CanMeet(trigger.layer, other.layer) &&
-                ShapesOverlap(trigger.placed, other.placed)) {
+                ShapesOverlap(trigger.placed, other.placed, contactOffset)) {
                 result.push_back(trigger.key < other.key ? ProxyPair{id, otherId}
                                                          : ProxyPair{otherId, id});
             }

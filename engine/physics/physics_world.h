@@ -53,10 +53,11 @@ public:
     void OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask, bool hitTriggers,
                        std::vector<ProxyId>& result);
 
-    // Overlapping pairs in which at least one shape is a trigger and whose
-    // layers `matrix` lets meet, ordered by their keys. Replaces the contents
-    // of `result`.
-    void FindTriggerPairs(const LayerCollisionMatrix& matrix, std::vector<ProxyPair>& result);
+    // Pairs in which at least one shape is a trigger, whose layers `matrix`
+    // lets meet, and that overlap or come within `contactOffset` of each
+    // other, ordered by their keys. Replaces the contents of `result`.
+    void FindTriggerPairs(const LayerCollisionMatrix& matrix, float contactOffset,
+                          std::vector<ProxyPair>& result);
 
     // Brings the tree up to date now instead of at the next query.
     void UpdateTree();

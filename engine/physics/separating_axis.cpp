@@ -100,7 +100,8 @@ bool TriangleOverlapsBox(Vector3 a, Vector3 b, Vector3 c, Vector3 halfSize) {
     return true;
 }
 
-bool TrianglesOverlap(Vector3 a0, Vector3 b0, Vector3 c0, Vector3 a1, Vector3 b1, Vector3 c1) {
+bool TrianglesOverlap(Vector3 a0, Vector3 b0, Vector3 c0, Vector3 a1, Vector3 b1, Vector3 c1,
+                      float margin) {
     const Vector3 edges0[3] = {b0 - a0, c0 - b0, a0 - c0};
     const Vector3 edges1[3] = {b1 - a1, c1 - b1, a1 - c1};
     const Vector3 normal0 = Vector3::Cross(edges0[0], edges0[1]);
@@ -109,7 +110,8 @@ bool TrianglesOverlap(Vector3 a0, Vector3 b0, Vector3 c0, Vector3 a1, Vector3 b1
     const auto separates = [&](Vector3 axis) {
         const Interval first = Project(axis, a0, b0, c0);
         const Interval second = Project(axis, a1, b1, c1);
-        return first.max < second.min || second.max < first.min;
+        const float slack = margin > 0.0f ? margin * axis.Magnitude() : 0.0f;
+        return first.max + slack < second.min || second.max + slack < first.min;
     };
     if (separates(normal0) || separates(normal1)) {
         return false;

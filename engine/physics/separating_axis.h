@@ -15,7 +15,9 @@ bool BoxesOverlap(Vector3 centerA, const Vector3 (&axesA)[3], Vector3 halfA, Vec
 // Triangle in the frame of the box [-halfSize, halfSize].
 bool TriangleOverlapsBox(Vector3 a, Vector3 b, Vector3 c, Vector3 halfSize);
 
-// Two triangles in one frame, coplanar ones included.
-bool TrianglesOverlap(Vector3 a0, Vector3 b0, Vector3 c0, Vector3 a1, Vector3 b1, Vector3 c1);
+// Two triangles in one frame, coplanar ones included; triangles less than
+// `margin` apart along every axis tested count as overlapping.
+bool TrianglesOverlap(Vector3 a0, Vector3 b0, Vector3 c0, Vector3 a1, Vector3 b1, Vector3 c1,
+                      float margin = 0.0f);
 
 }  // namespace engine

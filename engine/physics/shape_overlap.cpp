@@ -61,6 +61,10 @@ bool SegmentOverlapsBox(const RoundedSegment& segment, const PlacedShape& box) {
                                  box.HalfSize()) <= segment.radius * segment.radius;
 }
 
+Vector3 GrownHalfSize(const PlacedShape& box, float margin) {
+    return box.HalfSize() + Vector3::One() * margin;
+}
+
 bool SegmentOverlapsMesh(const RoundedSegment& segment, const PlacedShape& mesh) {
     const float sqrRadius = segment.radius * segment.radius;
     return AnyTriangle(mesh, SegmentBounds(segment), [&](const TriangleMesh::Triangle& t) {
@@ -68,24 +72,29 @@ bool SegmentOverlapsMesh(const RoundedSegment& segment, const PlacedShape& mesh)
     });
 }
 
-bool BoxOverlapsMesh(const PlacedShape& box, const PlacedShape& mesh) {
-    return AnyTriangle(mesh, box.Bounds(), [&](const TriangleMesh::Triangle& t) {
-        return TriangleOverlapsBox(box.ToLocal(t.a), box.ToLocal(t.b), box.ToLocal(t.c),
-                                   box.HalfSize());
+bool BoxOverlapsMesh(const PlacedShape& box, const PlacedShape& mesh, float margin) {
+    Aabb reach = box.Bounds();
+    reach.Inflate(margin);
+    const Vector3 half = GrownHalfSize(box, margin);
+    return AnyTriangle(mesh, reach, [&](const TriangleMesh::Triangle& t) {
+        return TriangleOverlapsBox(box.ToLocal(t.a), box.ToLocal(t.b), box.ToLocal(t.c), half);
     });
 }
 
-bool MeshesOverlap(const PlacedShape& a, const PlacedShape& b) {
+bool MeshesOverlap(const PlacedShape& a, const PlacedShape& b, float margin) {
     Aabb shared = a.Bounds();
+    shared.Inflate(margin);
     shared.min = Vector3::Max(shared.min, b.Bounds().min);
     shared.max = Vector3::Min(shared.max, b.Bounds().max);
+    shared.Inflate(margin);
     return AnyTriangle(a, shared, [&](const TriangleMesh::Triangle& ta) {
         Aabb box;
         box.Grow(ta.a);
         box.Grow(ta.b);
         box.Grow(ta.c);
+        box.Inflate(margin);
         return AnyTriangle(b, box, [&](const TriangleMesh::Triangle& tb) {
-            return TrianglesOverlap(ta.a, ta.b, ta.c, tb.a, tb.b, tb.c);
+            return TrianglesOverlap(ta.a, ta.b, ta.c, tb.a, tb.b, tb.c, margin);
         });
     });
 }
@@ -96,11 +105,14 @@ bool IsRound(ShapeKind kind) {
 
 }  // namespace
 
-bool ShapesOverlap(const PlacedShape& first, const PlacedShape& second) {
-    if (!first.Bounds().Overlaps(second.Bounds())) {
+bool ShapesOverlap(const PlacedShape& first, const PlacedShape& second, float margin) {
+    Aabb reach = first.Bounds();
+    reach.Inflate(margin);
+    if (!reach.Overlaps(second.Bounds())) {
         return false;
     }
-    // Order the pair as round, box, mesh so each combination has one case.
+    // Order the pair as round, box, mesh so each combination has one case;
+    // the margin grows the first of the two.
     const auto rank = [](ShapeKind kind) {
         return IsRound(kind) ? 0 : (kind == ShapeKind::Box ? 1 : 2);
     };
@@ -108,7 +120,8 @@ bool ShapesOverlap(const PlacedShape& first, const PlacedShape& second) {
     const PlacedShape& a = swap ? second : first;
     const PlacedShape& b = swap ? first : second;
     if (IsRound(a.Kind())) {
-        const RoundedSegment segment = AsRoundedSegment(a);
+        RoundedSegment segment = AsRoundedSegment(a);
+        segment.radius += margin;
         if (IsRound(b.Kind())) {
             return SegmentsOverlap(segment, AsRoundedSegment(b));
         }
@@ -116,11 +129,12 @@ bool ShapesOverlap(const PlacedShape& first, const PlacedShape& second) {
                                           : SegmentOverlapsMesh(segment, b);
     }
     if (a.Kind() == ShapeKind::Box) {
-        return b.Kind() == ShapeKind::Box ? BoxesOverlap(a.Center(), a.Axes(), a.HalfSize(),
-                                                         b.Center(), b.Axes(), b.HalfSize())
-                                          : BoxOverlapsMesh(a, b);
+        return b.Kind() == ShapeKind::Box
+                   ? BoxesOverlap(a.Center(), a.Axes(), GrownHalfSize(a, margin), b.Center(),
+                                  b.Axes(), b.HalfSize())
+                   : BoxOverlapsMesh(a, b, margin);
     }
-    return MeshesOverlap(a, b);
+    return MeshesOverlap(a, b, margin);
 }
 
 bool ShapeOverlapsSphere(const PlacedShape& shape, Vector3 center, float radius) {

@@ -5,10 +5,12 @@
 
 namespace engine {
 
-// Whether two placed shapes share a point; touching counts. Meshes are
-// surfaces: a shape wholly inside a closed mesh, clear of its triangles,
-// does not overlap it.
-bool ShapesOverlap(const PlacedShape& a, const PlacedShape& b);
+// Whether two placed shapes share a point, or come within `margin` of each
+// other; touching counts. A box grown by the margin keeps its corners, so
+// near a corner a box reaches up to the margin times the square root of 3.
+// Meshes are surfaces: a shape wholly inside a closed mesh, clear of its
+// triangles, does not overlap it.
+bool ShapesOverlap(const PlacedShape& a, const PlacedShape& b, float margin = 0.0f);
 
 // Whether a placed shape meets the ball of `radius` around `center`.
 bool ShapeOverlapsSphere(const PlacedShape& shape, Vector3 center, float radius);
