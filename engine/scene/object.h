@@ -53,7 +53,10 @@ public:
     // active scene. References inside the copy that pointed inside the
     // original now point at the matching part of the copy. Without a parent
     // the copy takes the original's world pose; under a parent it keeps the
-    // original's local pose. The copy's components wake before this returns.
+    // original's local pose. The copy's components wake before this returns,
+    // or when the open SpawnScope closes. Copying goes through each
+    // component class's copy constructor; classes that cannot be copied are
+    // left out with an error.
     static SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr);
     // The copy is placed at a world position and rotation, under `parent`
     // if one is given.

@@ -80,7 +80,8 @@ void World::Step() {
 }
 
 void World::Step(float deltaTime) {
-    ENGINE_ASSERT(!inFrame_, "A frame cannot be stepped from inside a frame");
+    ENGINE_ASSERT(!inFrame_ && callbackDepth_ == 0,
+                  "A frame cannot be stepped from inside a frame or an engine callback");
     inFrame_ = true;
     ++frame_;
     deltaTime_ = deltaTime;
