@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/singleton/singleton.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/handle.h"
+
+class DrawLine;
+class Level;
+
+// Runs the flow of play: builds the chosen level, arms path drawing when the
+// player taps to play, ends a game on a win or a loss, and rebuilds the level
+// for retry, next and previous.
+class GameController : public Norvale::Core::Runtime::Singleton::Singleton<GameController> {
+public:
+    // The scene's path drawing: while it is off no route can be drawn.
+    engine::Handle<DrawLine> drawLine;
+    // The level instance in the scene, empty until the first build.
+    engine::Handle<Level> level;
+
+    void Init() override {}
+
+    void TapToPlay();
+    void Next();
+    // Never lowers the level index below 0.
+    void Previous();
+    void Retry();
+    void EndGame(bool iswin);
+
+    // Replaces the level with a fresh copy of the current template, 0.1 s
+    // after the old one goes, and brings back the home screen.
+    engine::Routine CreateLevel();
+    // Every character dances; 3 s later the end screen shows the outcome.
+    engine::Routine IEndGame(bool iswin);
+
+protected:
+    void Start() override;
+};

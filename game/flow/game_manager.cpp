@@ -1,0 +1,26 @@
+#include "game/flow/game_manager.h"
+
+#include "engine/platform/log.h"
+#include "engine/scene/component_registration.h"
+#include "game/flow/level.h"
+
+namespace {
+
+const engine::ComponentRegistration<GameManager> kGameManagerType("GameManager", [](auto& type) {
+    type.Field("config", &GameManager::config)
+        .Field("levels", &GameManager::levels)
+        .Field("PlayerProfile", &GameManager::PlayerProfile);
+});
+
+}  // namespace
+
+Level* GameManager::GetLevel() const {
+    if (levels.empty()) {
+        engine::Log::Error("GameManager has no level templates to build");
+        return nullptr;
+    }
+    const int count = static_cast<int>(levels.size());
+    // A negative start index in the scene still lands on a template.
+    const int index = ((PlayerProfile.Level % count) + count) % count;
+    return levels[static_cast<std::size_t>(index)].Get();
+}

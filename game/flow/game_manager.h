@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "core/singleton/singleton.h"
+#include "engine/scene/handle.h"
+#include "game/flow/config.h"
+#include "game/flow/player_profile.h"
+
+class Level;
+
+// Holds the authored data of the game: the tuning record, the level templates
+// in play order and the player's progress, and picks the current level.
+class GameManager : public Norvale::Core::Runtime::Singleton::Singleton<GameManager> {
+public:
+    engine::Handle<Config> config;
+    // Templates, never scene instances: the controller copies one per build.
+    std::vector<engine::Handle<Level>> levels;
+    ::PlayerProfile PlayerProfile;
+
+    void Init() override {}
+
+    // The template at PlayerProfile.Level, wrapping round the list so play
+    // goes on from the first level after the last. Null, with an error, when
+    // the scene lists no level.
+    Level* GetLevel() const;
+};

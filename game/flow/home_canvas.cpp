@@ -1,0 +1,19 @@
+#include "game/flow/home_canvas.h"
+
+#include "engine/scene/component_registration.h"
+#include "game/flow/game_controller.h"
+
+namespace {
+
+const engine::ComponentRegistration<HomeCanvas> kHomeCanvasType("HomeCanvas", [](auto& type) {
+    type.template Base<BaseUI>()
+        .Operation("SetInfor", &HomeCanvas::SetInfor)
+        .Operation("TapToPlay", &HomeCanvas::TapToPlay);
+});
+
+}  // namespace
+
+void HomeCanvas::TapToPlay() {
+    GameController::Instance()->TapToPlay();
+    Hide();
+}

@@ -1,0 +1,35 @@
+#include "game/flow/level.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/component_registration.h"
+#include "game/player/player.h"
+
+namespace {
+
+const engine::ComponentRegistration<Level> kLevelType("Level", [](auto& type) {
+    type.Field("players", &Level::players)
+        .Field("colorcam", &Level::colorcam)
+        .Operation("Win", &Level::Win)
+        .Operation("GetPlayer", &Level::GetPlayer);
+});
+
+}  // namespace
+
+void Level::Start() {
+    if (engine::Camera* camera = engine::Camera::main()) {
+        camera->backgroundColor = colorcam;
+    }
+}
+
+void Level::Win() {
+    for (const engine::Handle<Player>& player : players) {
+        player->Dance();
+    }
+}
+
+void Level::GetPlayer() {
+    players.clear();
+    for (Player* player : GetComponentsInChildren<Player>()) {
+        players.push_back(player);
+    }
+}

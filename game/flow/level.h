@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+
+class Player;
+
+// The root of every level template: its characters and the camera background
+// it is seen against.
+class Level : public engine::Behaviour {
+public:
+    // Filled when the level is authored (GetPlayer); the game uses the list
+    // as the template holds it.
+    std::vector<engine::Handle<Player>> players;
+    engine::Color colorcam;
+
+    // Every character of the level dances, in list order.
+    void Win();
+    // Authoring step: lists every active character of the level, in
+    // hierarchy order.
+    void GetPlayer();
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,21 @@
+#include "game/flow/ui_main_manager.h"
+
+#include "engine/scene/component_registration.h"
+#include "engine/ui/ui_manager.h"
+
+namespace {
+
+const engine::ComponentRegistration<UIMainManager> kUIMainManagerType(
+    "UIMainManager", [](auto& type) {
+        type.Field("background", &UIMainManager::background)
+            .Field("HomeCanvas", &UIMainManager::HomeCanvas)
+            .Field("EndCanvas", &UIMainManager::EndCanvas);
+    });
+
+}  // namespace
+
+void UIMainManager::Start() {
+    QueuePopup = {};
+    // Background copies go under this manager, so they live and die with it.
+    engine::UIManager::Instance().InitBackgroundQueue(background.Get(), transform());
+}
