@@ -21,7 +21,7 @@ class ObjectReader {
 public:
     // More objects than this in one table is taken for a runaway prefab
     // structure rather than a level.
-    static constexpr std::size_t kMaxObjects = 100000;
+    static constexpr std::size_t kMaxObjects = 20000;
 
     ObjectReader(DocumentCache& documents, ComponentSamples& samples, AssetUses& assets)
         : documents_(documents), samples_(samples), assets_(assets) {}

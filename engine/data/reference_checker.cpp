@@ -118,8 +118,11 @@ void ReferenceChecker::Resolve(Reference& reference, const ObjectTable& ownTable
         reference.componentIndex = Reference::kSceneObject;
         return;
     }
+    // The transform comes last so a field that takes any component gets the
+    // first one the file lists.
     bool sawType = false;
-    for (std::size_t i = 0; i <= object.components.size(); ++i) {
+    for (std::size_t step = 1; step <= object.components.size() + 1; ++step) {
+        const std::size_t i = step % (object.components.size() + 1);
         const ComponentType& candidate =
             i == 0 ? ComponentType::Of<Transform>() : *object.components[i - 1].type;
         if (reference.component && !IsA(candidate, *reference.component)) {

@@ -69,14 +69,39 @@ TEST_P(SceneFileErrorsTest, GivesOneErrorAndLoadsNothing) {
     EXPECT_EQ(Resources::Load("R"), nullptr);
 }
 
-using SceneFileMissingTest = test::WorldFixture;
+using BadSceneFileTest = test::WorldFixture;
 
-TEST_F(SceneFileMissingTest, AMissingSceneFileIsNamed) {
+TEST_F(BadSceneFileTest, AMissingSceneFileIsNamed) {
     const MemoryAssetSource assets;
     EXPECT_FALSE(SceneLoader(assets).Load("scenes/none.json").has_value());
     EXPECT_EQ(
         log.Entries(),
         (std::vector<LogEntry>{{LogLevel::Error, "scenes/none.json: there is no such file"}}));
+}
+
+TEST_F(BadSceneFileTest, PrefabsThatMultiplyWithoutEndAreStopped) {
+    MemoryAssetSource assets;
+    constexpr int kLevels = 16;
+    for (int i = 0; i < kLevels; ++i) {
+        const std::string inner = "prefabs/p" + std::to_string(i + 1);
+        assets.Set("prefabs/p" + std::to_string(i) + ".json",
+                   i + 1 == kLevels ? R"({ "format": 1, "objects": [ { "id": "leaf" } ] })"
+                                    : R"({ "format": 1, "objects": [ { "id": "p" },
+                           { "id": "a", "parent": "p", "prefab": ")" +
+                                          inner + R"(" },
+                           { "id": "b", "parent": "p", "prefab": ")" +
+                                          inner + R"(" } ] })");
+    }
+    assets.Set("scenes/s.json", R"({ "format": 1, "objects": [ { "prefab": "prefabs/p0" } ] })");
+
+    EXPECT_FALSE(SceneLoader(assets).Load("scenes/s.json").has_value());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(log.Entries().back().message.find(
+                  "expected at most 20000 objects in one scene or prefab, counting every prefab "
+                  "instance's"),
+              std::string::npos)
+        << log.Entries().back().message;
+    EXPECT_EQ(world.objectCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnknownField", Scene(Guard(R"("sped": 1)")),
                 kFile + "object \"g\", component \"Guard\", field \"sped\": expected a field of "
                         "Guard (speed, count, small, closepath, label, kind, size, offset, "
-                        "facing, tint, target, vision, anchor, partner, numbers, partners, "
+                        "facing, tint, target, vision, anchor, partner, any, numbers, partners, "
                         "tuning, tunings), found an unknown field"},
         BadFile{"WrongType", Scene(Guard(R"("speed": "fast")")),
                 kFile + "object \"g\", component \"Guard\", field \"speed\": expected a number, "

@@ -121,6 +121,7 @@ TEST_F(SceneLoaderTest, ResolvesReferencesToObjectsAndComponentsBeforeAnythingWa
         { "id": "guard", "components": [ { "type": "Guard",
             "vision": { "ref": "guard/eye" }, "target": { "ref": "post" },
             "anchor": { "ref": "post" }, "partner": { "ref": "sentry", "component": "Guard" },
+            "any": { "ref": "guard/eye" },
             "partners": [ { "ref": "guard" }, null, { "ref": "sentry" } ] } ] },
         { "id": "post" },
         { "id": "sentry", "components": [ { "type": "Vision" }, { "type": "Sentry" } ] },
@@ -133,6 +134,7 @@ TEST_F(SceneLoaderTest, ResolvesReferencesToObjectsAndComponentsBeforeAnythingWa
     EXPECT_EQ(guard.target.Get(), scene.Find("post"));
     EXPECT_EQ(guard.anchor.Get(), scene.Find("post")->transform());
     EXPECT_EQ(guard.partner.Get(), &sentry);
+    EXPECT_EQ(guard.any.Get(), guard.vision.Get()) << "a listed component before the transform";
     ASSERT_EQ(guard.partners.size(), 3u);
     EXPECT_EQ(guard.partners[0].Get(), &guard);
     EXPECT_EQ(guard.partners[1].Get(), nullptr);
@@ -187,8 +189,10 @@ TEST_F(SceneLoaderTest, PrefabInstancesTakeTheirIdSettingsAndOverrides) {
 
 TEST_F(SceneLoaderTest, PrefabsNamedAsAssetsBecomeTemplatesAndResources) {
     assets.Set("prefabs/bullet.json", R"({ "format": 1, "objects": [
-        { "id": "bullet", "name": "Bullet",
-          "components": [ { "type": "Guard", "partner": { "ref": "bullet" } } ] } ] })");
+        { "id": "bullet", "name": "Bullet", "components": [ { "type": "Guard",
+            "partner": { "ref": "bullet" }, "partners": [ { "asset": "prefabs/spark" } ] } ] } ] })");
+    assets.Set("prefabs/spark.json", R"({ "format": 1, "objects": [
+        { "id": "spark", "components": [ { "type": "Guard" } ] } ] })");
 
     const LoadedScene scene = Load(R"({ "format": 1,
         "resources": { "Bullets": "prefabs/bullet" },
@@ -203,6 +207,9 @@ TEST_F(SceneLoaderTest, PrefabsNamedAsAssetsBecomeTemplatesAndResources) {
     EXPECT_EQ(bullet->name(), "Bullet");
     EXPECT_EQ(holder.partners.at(0).Get(), holder.partner.Get()) << "one template per prefab";
     EXPECT_EQ(holder.partner->partner.Get(), holder.partner.Get());
+    ASSERT_EQ(holder.partner->partners.size(), 1u);
+    EXPECT_TRUE(holder.partner->partners[0]->sceneObject()->isTemplate())
+        << "a template may name further prefabs";
     EXPECT_EQ(Resources::Load("Bullets"), bullet);
     EXPECT_EQ(Object::FindObjectsOfType<Guard>().size(), 1u) << "templates are not in the scene";
 }

@@ -36,6 +36,7 @@ const ComponentRegistration<Guard> kGuard("Guard", [](auto& type) {
         .Field("vision", &Guard::vision)
         .Field("anchor", &Guard::anchor)
         .Field("partner", &Guard::partner)
+        .Field("any", &Guard::any)
         .Field("numbers", &Guard::numbers)
         .Field("partners", &Guard::partners)
         .Field("tuning", &Guard::tuning)

@@ -46,6 +46,7 @@ public:
     Handle<Vision> vision;
     Handle<Transform> anchor;
     Handle<Guard> partner;
+    Handle<Component> any;
     std::vector<int> numbers;
     std::vector<Handle<Guard>> partners;
     Tuning tuning;
