@@ -26,6 +26,7 @@ struct OffscreenGlContext::Handles {
             eglDestroyContext(display, context);
         }
         eglTerminate(display);
+        eglReleaseThread();
     }
 };
 

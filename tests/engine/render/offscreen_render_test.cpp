@@ -6,6 +6,7 @@
 #include "engine/render/offscreen_gl_context.h"
 #include "engine/render/primitive_mesh.h"
 #include "engine/render/screenshot.h"
+#include "tests/engine/render/gl_driver_leaks.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ bool IsBackground(Color32 c) {
 }
 
 TEST(OffscreenRender, RedCubeAppearsWhereTheCameraProjectsIt) {
+    const test::IgnoreGlDriverLeaks driverLeaks;
     auto context = OffscreenGlContext::Create(kWidth, kHeight);
     ASSERT_NE(context, nullptr) << "Mesa's EGL surfaceless platform is required";
     GlRenderer renderer;

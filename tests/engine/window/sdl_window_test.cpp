@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/screen.h"
+#include "tests/engine/render/gl_driver_leaks.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,8 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    // Declared first so it outlives the window and its GL context.
+    test::IgnoreGlDriverLeaks driverLeaks_;
     std::unique_ptr<SdlWindow> window_;
 };
 
