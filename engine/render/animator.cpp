@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/render/render_system.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,10 @@ const ComponentRegistration<Animator> kAnimatorType("Animator");
 constexpr std::array<std::string_view, 4> kLimbNames = {"ArmL", "ArmR", "LegL", "LegR"};
 
 }  // namespace
+
+void Animator::Awake() {
+    World::Current().System<RenderSystem>();
+}
 
 int Animator::StringToHash(std::string_view name) {
     // FNV-1a: stable across runs and machines, unlike std::hash.

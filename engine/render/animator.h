@@ -43,6 +43,10 @@ public:
     // Moves the pose on by a frame and writes it to the model.
     void Advance(float deltaTime);
 
+protected:
+    // Brings in the world's render system, which moves animators on.
+    void Awake() override;
+
 private:
     struct Rest {
         Handle<Transform> transform;

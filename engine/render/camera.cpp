@@ -1,8 +1,10 @@
 #include "engine/render/camera.h"
 
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,10 @@ const ComponentRegistration<Camera> kCameraType("Camera", [](auto& type) {
 });
 
 }  // namespace
+
+void Camera::Awake() {
+    World::Current().System<RenderSystem>();
+}
 
 Camera* Camera::main() {
     Camera* fallback = nullptr;

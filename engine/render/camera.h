@@ -38,6 +38,10 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+
+protected:
+    // Brings in the world's render system, which draws what it sees.
+    void Awake() override;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ const ComponentRegistration<MeshRenderer> kMeshRendererType("MeshRenderer", [](a
 }  // namespace
 
 void MeshRenderer::Awake() {
+    RendererComponent::Awake();
     if (materialTouched()) {
         return;
     }

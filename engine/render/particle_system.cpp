@@ -35,6 +35,7 @@ void ParticleSystem::ForEach(bool withChildren, Action action) {
 }
 
 void ParticleSystem::Awake() {
+    RendererComponent::Awake();
     if (playOnAwake) {
         Play(false);
     }

@@ -1,5 +1,8 @@
 #include "engine/render/renderer_component.h"
 
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+
 namespace engine {
 
 RendererComponent::RendererComponent() : material_(std::make_shared<Material>()) {}
@@ -8,6 +11,10 @@ RendererComponent::RendererComponent() : material_(std::make_shared<Material>())
 // object does until it asks for its own.
 RendererComponent::RendererComponent(const RendererComponent& other)
     : Component(other), material_(other.material_) {}
+
+void RendererComponent::Awake() {
+    World::Current().System<RenderSystem>();
+}
 
 void RendererComponent::SetSharedMaterial(std::shared_ptr<Material> material) {
     material_ = material ? std::move(material) : std::make_shared<Material>();

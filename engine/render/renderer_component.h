@@ -32,6 +32,10 @@ protected:
     RendererComponent();
     RendererComponent(const RendererComponent& other);
 
+    // Brings in the world's render system, so effects move on in headless
+    // runs too. Subclasses that wake call this first.
+    void Awake() override;
+
     // Applies a material texture and offset to a batch built on the CPU.
     void ApplyMaterial(GeometryBatch& batch) const;
     // Whether code has set or asked for the material since construction, so

@@ -18,8 +18,6 @@ namespace {
 
 class RenderComponents : public WorldFixture {
 protected:
-    RenderComponents() { world.System<RenderSystem>(); }
-
     Camera* AddCamera(const char* name, const char* tag) {
         SceneObject* object = SceneObject::Create(name);
         object->SetTag(tag);
