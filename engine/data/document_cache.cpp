@@ -14,7 +14,7 @@ const nlohmann::json& DocumentCache::Load(const std::string& file,
     const std::optional<std::string> text = assets_.Read(file);
     if (!text) {
         if (usedAt.file.empty()) {
-            throw SceneFileError{{DisplayPath(file), {}, {}, {}}, "there is no such file"};
+            SceneFileError::Throw({DisplayPath(file), {}, {}, {}}, "there is no such file");
         }
         throw SceneFileError{
             usedAt, "expected the file " + DisplayPath(file) + ", but there is no such file"};
@@ -22,7 +22,7 @@ const nlohmann::json& DocumentCache::Load(const std::string& file,
     std::string problem;
     std::optional<nlohmann::json> document = JsonReader::Parse(*text, problem);
     if (!document) {
-        throw SceneFileError{{DisplayPath(file), {}, {}, {}}, "expected valid JSON: " + problem};
+        SceneFileError::Throw({DisplayPath(file), {}, {}, {}}, "expected valid JSON: " + problem);
     }
     return documents_.emplace(file, std::move(*document)).first->second;
 }

@@ -18,10 +18,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void Fail(const SceneFileLocation& where, std::string problem) {
-    throw SceneFileError{where, std::move(problem)};
-}
-
 SceneFileLocation At(const SceneFileLocation& where, std::string_view step) {
     SceneFileLocation inner = where;
     if (step.front() == '[' || inner.field.empty()) {
@@ -86,21 +82,22 @@ bool ToInteger(const Json& value, std::int64_t& integer) {
 std::vector<float> ReadFloats(const Json& value, std::size_t minCount, std::size_t maxCount,
                               const std::string& expected, const SceneFileLocation& where) {
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount) {
-        Fail(where, "expected " + expected + ", found " + FieldReader::Describe(value));
+        SceneFileError::Throw(where,
+                              "expected " + expected + ", found " + FieldReader::Describe(value));
     }
     std::vector<float> floats;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const Json& element = value[i];
         const SceneFileLocation elementWhere = At(where, "[" + std::to_string(i) + "]");
         if (!element.is_number()) {
-            Fail(elementWhere,
-                 "expected a number of " + expected + ", found " + FieldReader::Describe(element));
+            SceneFileError::Throw(elementWhere, "expected a number of " + expected + ", found " +
+                                                    FieldReader::Describe(element));
         }
         const double number = element.get<double>();
         if (!(std::abs(number) <= std::numeric_limits<float>::max())) {
-            Fail(elementWhere, "expected a number of " + expected +
-                                   " that a float can hold, found " +
-                                   FieldReader::Describe(element));
+            SceneFileError::Throw(elementWhere, "expected a number of " + expected +
+                                                    " that a float can hold, found " +
+                                                    FieldReader::Describe(element));
         }
         floats.push_back(static_cast<float>(number));
     }
@@ -139,7 +136,7 @@ FieldValue FieldReader::Read(const Json& value, const FieldType& type,
     switch (type.kind) {
         case FieldKind::Bool:
             if (!value.is_boolean()) {
-                Fail(where, "expected true or false, found " + Describe(value));
+                SceneFileError::Throw(where, "expected true or false, found " + Describe(value));
             }
             return {value.get<bool>()};
         case FieldKind::Integer:
@@ -148,7 +145,7 @@ FieldValue FieldReader::Read(const Json& value, const FieldType& type,
             return ReadNumber(value, type, where);
         case FieldKind::String:
             if (!value.is_string()) {
-                Fail(where, "expected a string, found " + Describe(value));
+                SceneFileError::Throw(where, "expected a string, found " + Describe(value));
             }
             return {value.get<std::string>()};
         case FieldKind::Enum:
@@ -162,7 +159,8 @@ FieldValue FieldReader::Read(const Json& value, const FieldType& type,
         case FieldKind::Value:
             return ReadValue(value, type, where);
     }
-    Fail(where, "expected a value of a type scene files can set, found one of " + type.name);
+    SceneFileError::Throw(
+        where, "expected a value of a type scene files can set, found one of " + type.name);
 }
 
 FieldValue FieldReader::ReadInteger(const Json& value, const FieldType& type,
@@ -170,11 +168,12 @@ FieldValue FieldReader::ReadInteger(const Json& value, const FieldType& type,
     const IntegerRange range = RangeOfInteger(type.type);
     std::int64_t integer = 0;
     if (!value.is_number_integer() && !value.is_number_unsigned()) {
-        Fail(where, "expected a whole number, found " + Describe(value));
+        SceneFileError::Throw(where, "expected a whole number, found " + Describe(value));
     }
     if (!ToInteger(value, integer) || integer < range.min || integer > range.max) {
-        Fail(where, "expected a whole number from " + std::to_string(range.min) + " to " +
-                        std::to_string(range.max) + ", found " + Describe(value));
+        SceneFileError::Throw(where, "expected a whole number from " + std::to_string(range.min) +
+                                         " to " + std::to_string(range.max) + ", found " +
+                                         Describe(value));
     }
     return {integer};
 }
@@ -182,15 +181,15 @@ FieldValue FieldReader::ReadInteger(const Json& value, const FieldType& type,
 FieldValue FieldReader::ReadNumber(const Json& value, const FieldType& type,
                                    const SceneFileLocation& where) const {
     if (!value.is_number()) {
-        Fail(where, "expected a number, found " + Describe(value));
+        SceneFileError::Throw(where, "expected a number, found " + Describe(value));
     }
     const double number = value.get<double>();
     const double largest = type.type == typeid(float) ? std::numeric_limits<float>::max()
                                                       : std::numeric_limits<double>::max();
     if (!(std::abs(number) <= largest)) {
-        Fail(where, std::string("expected a number a ") +
-                        (type.type == typeid(float) ? "float" : "double") + " can hold, found " +
-                        Describe(value));
+        SceneFileError::Throw(where, std::string("expected a number a ") +
+                                         (type.type == typeid(float) ? "float" : "double") +
+                                         " can hold, found " + Describe(value));
     }
     return {number};
 }
@@ -199,8 +198,8 @@ FieldValue FieldReader::ReadEnum(const Json& value, const FieldType& type,
                                  const SceneFileLocation& where) const {
     const std::string expected = "one of " + EnumeratorNames(type) + " (by name or value)";
     if (type.enumerators.empty()) {
-        Fail(where, "expected a value of " + type.name +
-                        ", which declares no values a scene file can name");
+        SceneFileError::Throw(where, "expected a value of " + type.name +
+                                         ", which declares no values a scene file can name");
     }
     if (value.is_string()) {
         if (const Enumerator* enumerator =
@@ -214,7 +213,7 @@ FieldValue FieldReader::ReadEnum(const Json& value, const FieldType& type,
             }
         }
     }
-    Fail(where, "expected " + expected + ", found " + Describe(value));
+    SceneFileError::Throw(where, "expected " + expected + ", found " + Describe(value));
 }
 
 FieldValue FieldReader::ReadReference(const Json& value, const FieldType& type,
@@ -226,7 +225,7 @@ FieldValue FieldReader::ReadReference(const Json& value, const FieldType& type,
         return {std::monostate{}};
     }
     if (!value.is_object()) {
-        Fail(where, "expected " + expected + ", found " + Describe(value));
+        SceneFileError::Throw(where, "expected " + expected + ", found " + Describe(value));
     }
     Reference reference;
     reference.type = &type;
@@ -234,28 +233,33 @@ FieldValue FieldReader::ReadReference(const Json& value, const FieldType& type,
     const bool local = value.contains("ref");
     const bool asset = value.contains("asset");
     if (local == asset) {
-        Fail(where, "expected " + expected + ", found an object with " +
-                        (local ? "both \"ref\" and \"asset\"" : "neither \"ref\" nor \"asset\""));
+        SceneFileError::Throw(
+            where, "expected " + expected + ", found an object with " +
+                       (local ? "both \"ref\" and \"asset\"" : "neither \"ref\" nor \"asset\""));
     }
     for (const auto& [key, member] : value.items()) {
         if (key != "ref" && key != "asset" && key != "component") {
-            Fail(where, "expected " + expected + ", found the unknown key \"" + key + "\"");
+            SceneFileError::Throw(
+                where, "expected " + expected + ", found the unknown key \"" + key + "\"");
         }
         if (!member.is_string()) {
-            Fail(where, "expected \"" + key + "\" to be a string, found " + Describe(member));
+            SceneFileError::Throw(
+                where, "expected \"" + key + "\" to be a string, found " + Describe(member));
         }
     }
     if (value.contains("component")) {
         const std::string& name = value["component"].get_ref<const std::string&>();
         reference.component = ComponentRegistry::Instance().Find(name);
         if (!reference.component) {
-            Fail(where, "expected a component type, found the unknown type \"" + name + "\"");
+            SceneFileError::Throw(
+                where, "expected a component type, found the unknown type \"" + name + "\"");
         }
     }
     if (local) {
         const std::string& id = value["ref"].get_ref<const std::string&>();
         if (id.empty() || id.front() == '#') {
-            Fail(where, "expected the id of an object, found " + Describe(value["ref"]));
+            SceneFileError::Throw(where,
+                                  "expected the id of an object, found " + Describe(value["ref"]));
         }
         reference.id = ids_.Map(id);
     } else {
@@ -263,7 +267,7 @@ FieldValue FieldReader::ReadReference(const Json& value, const FieldType& type,
         const std::optional<std::string> file =
             AssetPath::ToFile(value["asset"].get_ref<const std::string&>(), problem);
         if (!file) {
-            Fail(where, problem);
+            SceneFileError::Throw(where, problem);
         }
         reference.asset = *file;
         assets_.emplace(*file, where);
@@ -274,7 +278,8 @@ FieldValue FieldReader::ReadReference(const Json& value, const FieldType& type,
 FieldValue FieldReader::ReadList(const Json& value, const FieldType& type,
                                  const SceneFileLocation& where) const {
     if (!value.is_array()) {
-        Fail(where, "expected a list (" + type.name + "), found " + Describe(value));
+        SceneFileError::Throw(where,
+                              "expected a list (" + type.name + "), found " + Describe(value));
     }
     FieldList list;
     list.reserve(value.size());
@@ -287,7 +292,8 @@ FieldValue FieldReader::ReadList(const Json& value, const FieldType& type,
 FieldValue FieldReader::ReadRecord(const Json& value, const FieldType& type,
                                    const SceneFileLocation& where) const {
     if (!value.is_object()) {
-        Fail(where, "expected an object of " + type.name + " fields, found " + Describe(value));
+        SceneFileError::Throw(
+            where, "expected an object of " + type.name + " fields, found " + Describe(value));
     }
     std::vector<const Field*> fields;
     for (const Field& field : type.fields) {
@@ -316,9 +322,10 @@ FieldRecord FieldReader::ReadFields(const Json& object, const std::vector<const 
             for (const Field* field : fields) {
                 names += (names.empty() ? "" : ", ") + field->name;
             }
-            Fail(fieldWhere, "expected a field of " + std::string(owner) +
-                                 (names.empty() ? " (it declares none)" : " (" + names + ")") +
-                                 ", found an unknown field");
+            SceneFileError::Throw(fieldWhere,
+                                  "expected a field of " + std::string(owner) +
+                                      (names.empty() ? " (it declares none)" : " (" + names + ")") +
+                                      ", found an unknown field");
         }
         record.push_back({found, Read(member, *found->type, fieldWhere)});
     }
@@ -347,7 +354,8 @@ FieldValue FieldReader::ReadValue(const Json& value, const FieldType& type,
         const auto v = ReadFloats(value, 3, 4, "a colour [r, g, b] or [r, g, b, a]", where);
         return {Color(v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f)};
     }
-    Fail(where, "expected a field scene files can set, found one of type " + type.name);
+    SceneFileError::Throw(where,
+                          "expected a field scene files can set, found one of type " + type.name);
 }
 
 }  // namespace engine

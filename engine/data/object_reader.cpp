@@ -21,10 +21,6 @@ const std::vector<std::string> kObjectKeys = {"id",     "name",      "tag",     
                                               "parent", "components"};
 const std::vector<std::string> kInstanceKeys = {"prefab", "overrides"};
 
-[[noreturn]] void Fail(const SceneFileLocation& where, std::string problem) {
-    throw SceneFileError{where, std::move(problem)};
-}
-
 SceneFileLocation AtField(SceneFileLocation where, std::string field) {
     where.field = std::move(field);
     return where;
@@ -75,28 +71,31 @@ void ObjectReader::CheckDocument(const Json& document, const std::string& displa
                                  const std::vector<std::string>& keys) {
     const SceneFileLocation where{displayFile, {}, {}, {}};
     if (!document.is_object()) {
-        Fail(where, "expected an object with \"format\" and \"objects\", found " +
-                        FieldReader::Describe(document));
+        SceneFileError::Throw(where, "expected an object with \"format\" and \"objects\", found " +
+                                         FieldReader::Describe(document));
     }
     for (const auto& [key, value] : document.items()) {
         if (key != "format" && key != "objects" && !Contains(keys, key)) {
             std::vector<std::string> known = {"format", "objects"};
             known.insert(known.end(), keys.begin(), keys.end());
-            Fail(AtField(where, key),
-                 "expected one of the keys " + Join(known, ", ") + ", found an unknown key");
+            SceneFileError::Throw(
+                AtField(where, key),
+                "expected one of the keys " + Join(known, ", ") + ", found an unknown key");
         }
     }
     if (!document.contains("format") || document["format"] != kFormat) {
-        Fail(AtField(where, "format"),
-             "expected format " + std::to_string(kFormat) + ", found " +
-                 (document.contains("format") ? FieldReader::Describe(document["format"])
-                                              : std::string("none")));
+        SceneFileError::Throw(
+            AtField(where, "format"),
+            "expected format " + std::to_string(kFormat) + ", found " +
+                (document.contains("format") ? FieldReader::Describe(document["format"])
+                                             : std::string("none")));
     }
     if (!document.contains("objects") || !document["objects"].is_array()) {
-        Fail(AtField(where, "objects"),
-             "expected a list of objects, found " +
-                 (document.contains("objects") ? FieldReader::Describe(document["objects"])
-                                               : std::string("none")));
+        SceneFileError::Throw(
+            AtField(where, "objects"),
+            "expected a list of objects, found " + (document.contains("objects")
+                                                        ? FieldReader::Describe(document["objects"])
+                                                        : std::string("none")));
     }
 }
 
@@ -104,7 +103,8 @@ void ObjectReader::CheckPrefab(const Json& document, const std::string& displayF
     CheckDocument(document, displayFile, {});
     const Json& objects = document["objects"];
     if (objects.empty()) {
-        Fail({displayFile, {}, {}, "objects"}, "expected a prefab with a root object, found none");
+        SceneFileError::Throw({displayFile, {}, {}, "objects"},
+                              "expected a prefab with a root object, found none");
     }
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const Json& object = objects[i];
@@ -114,9 +114,10 @@ void ObjectReader::CheckPrefab(const Json& document, const std::string& displayF
         const std::string label = object.contains("id") && object["id"].is_string()
                                       ? object["id"].get<std::string>()
                                       : "#" + std::to_string(i);
-        Fail({displayFile, label, {}, "parent"},
-             i == 0 ? "expected no parent: the first object of a prefab is its root"
-                    : "expected a parent: the first object of a prefab is its only root");
+        SceneFileError::Throw(
+            {displayFile, label, {}, "parent"},
+            i == 0 ? "expected no parent: the first object of a prefab is its root"
+                   : "expected a parent: the first object of a prefab is its only root");
     }
 }
 
@@ -128,15 +129,17 @@ void ObjectReader::ReadList(const Json& objects, const std::string& file, const 
         std::string writtenId = "#" + std::to_string(i);
         SceneFileLocation where{displayFile, writtenId, {}, {}};
         if (!object.is_object()) {
-            Fail(where, "expected an object, found " + FieldReader::Describe(object));
+            SceneFileError::Throw(where,
+                                  "expected an object, found " + FieldReader::Describe(object));
         }
         if (object.contains("id")) {
             const Json& id = object["id"];
             if (!id.is_string() || id.get_ref<const std::string&>().empty() ||
                 id.get_ref<const std::string&>().front() == '#') {
-                Fail(AtField(where, "id"),
-                     "expected an id that is a non-empty string not starting with '#', found " +
-                         FieldReader::Describe(id));
+                SceneFileError::Throw(
+                    AtField(where, "id"),
+                    "expected an id that is a non-empty string not starting with '#', found " +
+                        FieldReader::Describe(id));
             }
             writtenId = id.get<std::string>();
             where.object = writtenId;
@@ -144,11 +147,12 @@ void ObjectReader::ReadList(const Json& objects, const std::string& file, const 
         const bool instance = object.contains("prefab");
         for (const auto& [key, value] : object.items()) {
             if (!Contains(kObjectKeys, key) && !(instance && Contains(kInstanceKeys, key))) {
-                Fail(AtField(where, key),
-                     key == "overrides"
-                         ? "expected overrides only on a prefab instance"
-                         : "expected one of the object keys " + Join(kObjectKeys, ", ") +
-                               ", prefab, overrides" + ", found an unknown key");
+                SceneFileError::Throw(AtField(where, key),
+                                      key == "overrides"
+                                          ? "expected overrides only on a prefab instance"
+                                          : "expected one of the object keys " +
+                                                Join(kObjectKeys, ", ") + ", prefab, overrides" +
+                                                ", found an unknown key");
             }
         }
         if (instance) {
@@ -178,13 +182,14 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
     const SceneFileLocation prefabWhere = AtField(where, "prefab");
     const Json& path = object["prefab"];
     if (!path.is_string()) {
-        Fail(prefabWhere, "expected the path of a prefab, found " + FieldReader::Describe(path));
+        SceneFileError::Throw(
+            prefabWhere, "expected the path of a prefab, found " + FieldReader::Describe(path));
     }
     std::string problem;
     const std::optional<std::string> file =
         AssetPath::ToFile(path.get_ref<const std::string&>(), problem);
     if (!file) {
-        Fail(prefabWhere, problem);
+        SceneFileError::Throw(prefabWhere, problem);
     }
     if (Contains(chain, *file)) {
         std::vector<std::string> cycle;
@@ -192,8 +197,9 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
             cycle.push_back(documents_.DisplayPath(link));
         }
         cycle.push_back(documents_.DisplayPath(*file));
-        Fail(prefabWhere, "expected a prefab that does not contain itself, found the cycle " +
-                              Join(cycle, " -> "));
+        SceneFileError::Throw(prefabWhere,
+                              "expected a prefab that does not contain itself, found the cycle " +
+                                  Join(cycle, " -> "));
     }
     const Json& document = documents_.Load(*file, prefabWhere);
     CheckPrefab(document, documents_.DisplayPath(*file));
@@ -239,9 +245,10 @@ void ObjectReader::ReadProperties(const Json& object, ObjectSpec& spec,
     if (auto layer = read("layer", FieldTypeOf<int>())) {
         const std::int64_t number = std::get<std::int64_t>(layer->data);
         if (number < 0 || number >= SceneObject::kLayerCount) {
-            Fail(AtField(where, "layer"), "expected a layer from 0 to " +
-                                              std::to_string(SceneObject::kLayerCount - 1) +
-                                              ", found " + std::to_string(number));
+            SceneFileError::Throw(AtField(where, "layer"),
+                                  "expected a layer from 0 to " +
+                                      std::to_string(SceneObject::kLayerCount - 1) + ", found " +
+                                      std::to_string(number));
         }
         spec.layer = static_cast<int>(number);
     }
@@ -260,8 +267,9 @@ void ObjectReader::ReadProperties(const Json& object, ObjectSpec& spec,
     if (auto parent = read("parent", FieldTypeOf<std::string>())) {
         const std::string& parentId = std::get<std::string>(parent->data);
         if (parentId.empty() || parentId.front() == '#') {
-            Fail(AtField(where, "parent"),
-                 "expected the id of an object, found " + FieldReader::Describe(object["parent"]));
+            SceneFileError::Throw(
+                AtField(where, "parent"),
+                "expected the id of an object, found " + FieldReader::Describe(object["parent"]));
         }
         spec.parent = scope.Map(parentId);
     }
@@ -276,8 +284,9 @@ std::vector<ComponentSpec> ObjectReader::ReadComponents(const Json& object,
     }
     const Json& list = object["components"];
     if (!list.is_array()) {
-        Fail(AtField(where, "components"),
-             "expected a list of components, found " + FieldReader::Describe(list));
+        SceneFileError::Throw(
+            AtField(where, "components"),
+            "expected a list of components, found " + FieldReader::Describe(list));
     }
     const FieldReader reader(scope, assets_);
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -285,25 +294,28 @@ std::vector<ComponentSpec> ObjectReader::ReadComponents(const Json& object,
         SceneFileLocation componentWhere = where;
         componentWhere.component = "#" + std::to_string(i);
         if (!component.is_object()) {
-            Fail(componentWhere,
-                 "expected a component object, found " + FieldReader::Describe(component));
+            SceneFileError::Throw(componentWhere, "expected a component object, found " +
+                                                      FieldReader::Describe(component));
         }
         if (!component.contains("type") || !component["type"].is_string()) {
-            Fail(AtField(componentWhere, "type"),
-                 "expected the name of a component type, found " +
-                     (component.contains("type") ? FieldReader::Describe(component["type"])
-                                                 : std::string("none")));
+            SceneFileError::Throw(
+                AtField(componentWhere, "type"),
+                "expected the name of a component type, found " +
+                    (component.contains("type") ? FieldReader::Describe(component["type"])
+                                                : std::string("none")));
         }
         const std::string& typeName = component["type"].get_ref<const std::string&>();
         componentWhere.component = typeName;
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
         if (!type) {
-            Fail(componentWhere, "expected a registered component type, found an unknown one");
+            SceneFileError::Throw(componentWhere,
+                                  "expected a registered component type, found an unknown one");
         }
         if (!samples_.Of(*type)) {
-            Fail(componentWhere,
-                 "expected a component type that can be made without arguments, found one that "
-                 "cannot");
+            SceneFileError::Throw(
+                componentWhere,
+                "expected a component type that can be made without arguments, found one that "
+                "cannot");
         }
         components.push_back({type, reader.ReadFields(component, FieldsOf(*type), typeName, "type",
                                                       componentWhere)});
@@ -315,8 +327,9 @@ void ObjectReader::ApplyOverrides(const Json& overrides, std::size_t firstIndex,
                                   const SceneFileLocation& where, const IdScope& scope,
                                   const IdScope& prefabScope, ObjectTable& table) {
     if (!overrides.is_object()) {
-        Fail(AtField(where, "overrides"), "expected an object of overrides by component, found " +
-                                              FieldReader::Describe(overrides));
+        SceneFileError::Throw(AtField(where, "overrides"),
+                              "expected an object of overrides by component, found " +
+                                  FieldReader::Describe(overrides));
     }
     const FieldReader reader(scope, assets_);
     const std::string instanceId = table.objects[firstIndex].id;
@@ -328,10 +341,10 @@ void ObjectReader::ApplyOverrides(const Json& overrides, std::size_t firstIndex,
         const std::string typeName = slash == std::string::npos ? key : key.substr(slash + 1);
         const auto entry = table.indexById.find(path.empty() ? instanceId : prefabScope.Map(path));
         if (entry == table.indexById.end() || entry->second < firstIndex) {
-            Fail(overrideWhere,
-                 "expected \"Component\" or \"child/Component\" naming an object "
-                 "of the prefab, found no object \"" +
-                     path + "\" in it");
+            SceneFileError::Throw(overrideWhere,
+                                  "expected \"Component\" or \"child/Component\" naming an object "
+                                  "of the prefab, found no object \"" +
+                                      path + "\" in it");
         }
         ObjectSpec& target = table.objects[entry->second];
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
@@ -339,14 +352,14 @@ void ObjectReader::ApplyOverrides(const Json& overrides, std::size_t firstIndex,
             std::find_if(target.components.begin(), target.components.end(),
                          [type](const ComponentSpec& spec) { return spec.type == type; });
         if (!type || component == target.components.end()) {
-            Fail(overrideWhere,
-                 "expected a component that the prefab gives this object, found "
-                 "none of type \"" +
-                     typeName + "\"");
+            SceneFileError::Throw(overrideWhere,
+                                  "expected a component that the prefab gives this object, found "
+                                  "none of type \"" +
+                                      typeName + "\"");
         }
         if (!fields.is_object()) {
-            Fail(overrideWhere,
-                 "expected an object of field values, found " + FieldReader::Describe(fields));
+            SceneFileError::Throw(overrideWhere, "expected an object of field values, found " +
+                                                     FieldReader::Describe(fields));
         }
         Merge(component->fields,
               reader.ReadFields(fields, FieldsOf(*type), typeName, {}, overrideWhere));
@@ -362,12 +375,13 @@ std::vector<const Field*> ObjectReader::FieldsOf(const ComponentType& type) {
 
 void ObjectReader::Add(ObjectTable& table, ObjectSpec spec, const SceneFileLocation& where) {
     if (table.objects.size() >= kMaxObjects) {
-        Fail(where, "expected at most " + std::to_string(kMaxObjects) +
-                        " objects in one scene or prefab, counting every prefab instance's");
+        SceneFileError::Throw(
+            where, "expected at most " + std::to_string(kMaxObjects) +
+                       " objects in one scene or prefab, counting every prefab instance's");
     }
     if (!table.indexById.emplace(spec.id, table.objects.size()).second) {
-        Fail(AtField(where, "id"),
-             "expected an id no other object has, found \"" + spec.id + "\" a second time");
+        SceneFileError::Throw(AtField(where, "id"), "expected an id no other object has, found \"" +
+                                                        spec.id + "\" a second time");
     }
     table.objects.push_back(std::move(spec));
 }

@@ -15,10 +15,6 @@
 namespace engine {
 namespace {
 
-[[noreturn]] void Fail(const SceneFileLocation& where, std::string problem) {
-    throw SceneFileError{where, std::move(problem)};
-}
-
 // Messages name a target by the name files use for it where it has one.
 std::string TargetName(const FieldType& type) {
     for (const auto& [name, componentType] : ComponentRegistry::Instance().types()) {
@@ -70,15 +66,16 @@ void ReferenceChecker::CheckHierarchy(const ObjectTable& table) {
         for (std::size_t depth = 0; !step->parent.empty(); ++depth) {
             const ObjectSpec* parent = table.Find(step->parent);
             if (!parent) {
-                Fail({step->file, step->label, {}, "parent"},
-                     "expected the id of an object in this file, found \"" + step->parent +
-                         "\", which no object has");
+                SceneFileError::Throw({step->file, step->label, {}, "parent"},
+                                      "expected the id of an object in this file, found \"" +
+                                          step->parent + "\", which no object has");
             }
             if (parent == &object || depth > table.objects.size()) {
-                Fail(where,
-                     "expected a parent that is not the object itself or below it, "
-                     "found \"" +
-                         object.parent + "\"");
+                SceneFileError::Throw(
+                    where,
+                    "expected a parent that is not the object itself or below it, "
+                    "found \"" +
+                        object.parent + "\"");
             }
             step = parent;
         }
@@ -107,7 +104,8 @@ void ReferenceChecker::Resolve(Reference& reference, const ObjectTable& ownTable
     }
     const auto found = table->indexById.find(reference.id);
     if (found == table->indexById.end()) {
-        Fail(reference.where, "expected the id of an object in this file, found \"" + reference.id +
+        SceneFileError::Throw(reference.where,
+                              "expected the id of an object in this file, found \"" + reference.id +
                                   "\", which no object has");
     }
     reference.objectIndex = found->second;
@@ -136,16 +134,18 @@ void ReferenceChecker::Resolve(Reference& reference, const ObjectTable& ownTable
         }
     }
     if (reference.component && !sawType) {
-        Fail(reference.where, "expected a reference to a component of \"" + object.id +
-                                  "\", found no " + reference.component->name() + " on it");
+        SceneFileError::Throw(reference.where, "expected a reference to a component of \"" +
+                                                   object.id + "\", found no " +
+                                                   reference.component->name() + " on it");
     }
     if (reference.component) {
-        Fail(reference.where, "expected a " + TargetName(type) + ", found \"" + object.id +
-                                  "\" component " + reference.component->name() +
-                                  ", which is not one");
+        SceneFileError::Throw(reference.where, "expected a " + TargetName(type) + ", found \"" +
+                                                   object.id + "\" component " +
+                                                   reference.component->name() +
+                                                   ", which is not one");
     }
-    Fail(reference.where, "expected a " + TargetName(type) + ", found \"" + object.id +
-                              "\", which has no such component");
+    SceneFileError::Throw(reference.where, "expected a " + TargetName(type) + ", found \"" +
+                                               object.id + "\", which has no such component");
 }
 
 }  // namespace engine

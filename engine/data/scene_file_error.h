@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -22,6 +23,12 @@ struct SceneFileError {
     // One line: `scenes/game.json: object "guard", component "Enemy", field
     // "speed": expected a number, found "fast"`.
     std::string Text() const;
+
+    // Reading a file stops at its first problem; the reader's entry point
+    // catches this and nothing else sees it.
+    [[noreturn]] static void Throw(const SceneFileLocation& where, std::string problem) {
+        throw SceneFileError{where, std::move(problem)};
+    }
 };
 
 }  // namespace engine

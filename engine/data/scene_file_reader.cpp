@@ -18,30 +18,28 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void Fail(const SceneFileLocation& where, std::string problem) {
-    throw SceneFileError{where, std::move(problem)};
-}
-
 void ReadResources(const Json& resources, const std::string& displayFile,
                    SceneDescription& description, AssetUses& assets) {
     const SceneFileLocation where{displayFile, {}, {}, "resources"};
     if (!resources.is_object()) {
-        Fail(where, "expected an object of resource names and prefab paths, found " +
-                        FieldReader::Describe(resources));
+        SceneFileError::Throw(where,
+                              "expected an object of resource names and prefab paths, found " +
+                                  FieldReader::Describe(resources));
     }
     for (const auto& [name, path] : resources.items()) {
         const SceneFileLocation entry{displayFile, {}, {}, "resources." + name};
         if (name.empty()) {
-            Fail(entry, "expected a resource name, found an empty one");
+            SceneFileError::Throw(entry, "expected a resource name, found an empty one");
         }
         if (!path.is_string()) {
-            Fail(entry, "expected the path of a prefab, found " + FieldReader::Describe(path));
+            SceneFileError::Throw(
+                entry, "expected the path of a prefab, found " + FieldReader::Describe(path));
         }
         std::string problem;
         const std::optional<std::string> file =
             AssetPath::ToFile(path.get_ref<const std::string&>(), problem);
         if (!file) {
-            Fail(entry, problem);
+            SceneFileError::Throw(entry, problem);
         }
         assets.emplace(*file, entry);
         description.resources.emplace_back(name, *file);
@@ -53,8 +51,8 @@ void ReadLayerCollisions(const Json& pairs, const std::string& displayFile,
     const std::string expected = "expected a list of layer pairs [a, b] from 0 to " +
                                  std::to_string(SceneObject::kLayerCount - 1);
     if (!pairs.is_array()) {
-        Fail({displayFile, {}, {}, "ignoreLayerCollisions"},
-             expected + ", found " + FieldReader::Describe(pairs));
+        SceneFileError::Throw({displayFile, {}, {}, "ignoreLayerCollisions"},
+                              expected + ", found " + FieldReader::Describe(pairs));
     }
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Json& pair = pairs[i];
@@ -62,8 +60,9 @@ void ReadLayerCollisions(const Json& pairs, const std::string& displayFile,
                            pair[1].is_number_integer() && pair[0] >= 0 && pair[1] >= 0 &&
                            pair[0] < SceneObject::kLayerCount && pair[1] < SceneObject::kLayerCount;
         if (!valid) {
-            Fail({displayFile, {}, {}, "ignoreLayerCollisions[" + std::to_string(i) + "]"},
-                 expected + ", found " + FieldReader::Describe(pair));
+            SceneFileError::Throw(
+                {displayFile, {}, {}, "ignoreLayerCollisions[" + std::to_string(i) + "]"},
+                expected + ", found " + FieldReader::Describe(pair));
         }
         matrix.IgnoreLayerCollision(pair[0].get<int>(), pair[1].get<int>());
     }
@@ -85,7 +84,7 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
     std::string problem;
     const std::optional<std::string> sceneFile = AssetPath::ToFile(file, problem);
     if (!sceneFile) {
-        Fail({file, {}, {}, {}}, problem);
+        SceneFileError::Throw({file, {}, {}, {}}, problem);
     }
     DocumentCache documents(assets_);
     ComponentSamples samples;
