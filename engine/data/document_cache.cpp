@@ -16,8 +16,8 @@ const nlohmann::json& DocumentCache::Load(const std::string& file,
         if (usedAt.file.empty()) {
             SceneFileError::Throw({DisplayPath(file), {}, {}, {}}, "there is no such file");
         }
-        throw SceneFileError{
-            usedAt, "expected the file " + DisplayPath(file) + ", but there is no such file"};
+        SceneFileError::Throw(
+            usedAt, "expected the file " + DisplayPath(file) + ", but there is no such file");
     }
     std::string problem;
     std::optional<nlohmann::json> document = JsonReader::Parse(*text, problem);
