@@ -1,0 +1,130 @@
+#include "game/player/draw_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "tests/game/player/route_fixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+}
+
+void ExpectRoute(const std::vector<Vector3>& actual, const std::vector<Vector3>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectNear(actual[i], expected[i]);
+    }
+}
+
+class DrawLineTest : public RouteFixture {};
+
+TEST_F(DrawLineTest, APressThatMissesEveryCharacterStartsNothing) {
+    const int movesBefore = Count(*assassin, AnimatorParamater::Move);
+    Press({1.5f, 0, -1});
+    MoveTo({1.5f, 0, -3});
+    Release({1.5f, 0, -3});
+
+    EXPECT_FALSE(drawLine->isDrag);
+    EXPECT_FALSE(drawLine->player);
+    for (const Player* player : {assassin, thief, worker, disguised}) {
+        EXPECT_TRUE(player->path.empty()) << player->name();
+    }
+    EXPECT_EQ(Count(*assassin, AnimatorParamater::Move), movesBefore);
+}
+
+TEST_F(DrawLineTest, APressStartsAtTheCharactersOriginAndShowsTheTrail) {
+    Press(thief->transform()->position() + Vector3(0.1f, 0, 0.1f));
+
+    EXPECT_TRUE(drawLine->isDrag);
+    EXPECT_EQ(drawLine->player.Get(), thief);
+    ExpectRoute(drawLine->path, {{-3, 0, 2}});
+    ExpectRoute(drawLine->pathLine, {{-3, kLineHeight, 2}});
+    EXPECT_TRUE(drawLine->trail->enabled());
+    ExpectNear(drawLine->trail->GetPosition(0), {-3, 0, 2});
+}
+
+TEST_F(DrawLineTest, ThePressFrameAlsoTakesTheFloorPointUnderTheFinger) {
+    // The finger lands on the character's collider, but the floor beneath it
+    // lies farther than the spacing from the character's origin.
+    drawLine->delta_distance = 0.2f;
+    Press({0.3f, 0, 0});
+    ExpectRoute(drawLine->path, {{0, 0, 0}, {0.3f, 0, 0}});
+}
+
+TEST_F(DrawLineTest, PointsAreSpacedByMoreThanTheDistanceFromTheLastAcceptedOne) {
+    Press({0, 0, 0});
+    MoveTo({0, 0, 1});
+    for (int frame = 0; frame < 5; ++frame) {
+        MoveTo({0, 0, 1});
+    }
+    MoveTo({0, 0, 1.3f});
+    MoveTo({0, 0, 1.45f});
+    MoveTo({0, 0, 1.7f});
+
+    ExpectRoute(drawLine->path, {{0, 0, 0}, {0, 0, 1}, {0, 0, 1.7f}});
+    ExpectNear(drawLine->start, {0, 0, 1.7f});
+    ExpectNear(drawLine->trail->transform()->position(), {0, kLineHeight, 1.7f});
+}
+
+TEST_F(DrawLineTest, DraggingOffTheFloorAddsNothingUntilTheFingerIsBack) {
+    Press({0, 0, 0});
+    MoveTo({2, 0, 0});
+    MoveTo({6, 0, 0});
+    MoveTo({6.2f, 0, 2});
+    MoveTo({2, 0, 3});
+
+    ExpectRoute(drawLine->path, {{0, 0, 0}, {2, 0, 0}, {2, 0, 3}});
+    EXPECT_TRUE(drawLine->isDrag);
+}
+
+TEST_F(DrawLineTest, TheReleaseHandsTheRouteAndItsRaisedTwinToThePressedCharacter) {
+    DrawRoute(*worker, {{3, 0, 4}, {1, 0, 5}});
+
+    EXPECT_FALSE(drawLine->isDrag);
+    EXPECT_FALSE(drawLine->trail->enabled());
+    ExpectRoute(worker->path, {{3, 0, 2}, {3, 0, 4}, {1, 0, 5}});
+    ExpectRoute(worker->line->positions,
+                {{3, kLineHeight, 2}, {3, kLineHeight, 4}, {1, kLineHeight, 5}});
+    EXPECT_TRUE(worker->line->enabled());
+    EXPECT_EQ(LastTrigger(*worker), AnimatorParamater::Move);
+    EXPECT_TRUE(assassin->path.empty());
+}
+
+TEST_F(DrawLineTest, APressAndReleaseInOneFrameHandsOverTheCharactersOwnPosition) {
+    engine::Input::Feed(engine::PointerEvent::Down(ScreenOf({-3, 0, 2})));
+    engine::Input::Feed(engine::PointerEvent::Up(ScreenOf({-3, 0, 2})));
+    StepFrames(1);
+
+    ExpectRoute(thief->path, {{-3, 0, 2}});
+    EXPECT_FALSE(drawLine->isDrag);
+}
+
+TEST_F(DrawLineTest, SwitchingDrawingOffEndsADragAndHandsNothingOver) {
+    Press({0, 0, 0});
+    MoveTo({0, 0, 2});
+    drawLine->SetEnabled(false);
+
+    EXPECT_FALSE(drawLine->isDrag);
+    EXPECT_FALSE(drawLine->trail->enabled());
+
+    drawLine->SetEnabled(true);
+    Release({0, 0, 2});
+    EXPECT_TRUE(assassin->path.empty()) << "a stale route never reaches the character";
+}
+
+TEST_F(DrawLineTest, WhileDrawingIsOffNoPressStartsARoute) {
+    drawLine->SetEnabled(false);
+    Press({0, 0, 0});
+    EXPECT_FALSE(drawLine->isDrag);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "game/player/player.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "engine/render/particle_system.h"
+#include "game/flow/die_type.h"
+#include "tests/game/player/route_fixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class PlayerTest : public RouteFixture {
+protected:
+    // Frames a walk of `length` units takes at the configured speed.
+    int FramesToWalk(float length) const {
+        return static_cast<int>(std::lround(length / kSpeed / world.fixedDeltaTime()));
+    }
+};
+
+TEST_F(PlayerTest, EachCharacterShowsOnlyTheModelOfItsKind) {
+    struct Case {
+        const Player* player;
+        std::size_t model;
+    };
+    for (const Case& c : {Case{assassin, 0}, Case{thief, 1}, Case{worker, 2}, Case{disguised, 2}}) {
+        SCOPED_TRACE(c.player->name());
+        ASSERT_EQ(c.player->allanimator.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(c.player->allanimator[i]->sceneObject()->activeSelf(), i == c.model) << i;
+        }
+        EXPECT_EQ(c.player->animator.Get(), c.player->allanimator[c.model].Get());
+        EXPECT_EQ(LastTrigger(*c.player), AnimatorParamater::Idle);
+        EXPECT_FALSE(c.player->line->enabled());
+    }
+}
+
+TEST_F(PlayerTest, WalksTheRouteAtTheConfiguredSpeedThenIdles) {
+    DrawRoute(*assassin, {{0, 0, 3}});
+    EXPECT_FLOAT_EQ(assassin->speed, kSpeed);
+
+    // Three units at four units a second: three quarters of a second.
+    StepFrames(FramesToWalk(3.0f) - 3);
+    EXPECT_TRUE(assassin->line->enabled());
+    EXPECT_EQ(LastTrigger(*assassin), AnimatorParamater::Move);
+    EXPECT_LT(assassin->transform()->position().z, 3.0f);
+    EXPECT_GT(assassin->transform()->position().z, 2.5f);
+    ExpectNear(assassin->transform()->forward(), {0, 0, 1});
+
+    StepFrames(4);
+    ExpectNear(assassin->transform()->position(), assassin->path.back());
+    EXPECT_FALSE(assassin->line->enabled());
+    EXPECT_EQ(LastTrigger(*assassin), AnimatorParamater::Idle);
+}
+
+TEST_F(PlayerTest, AOnePointRouteCompletesAtOnceAndHidesTheLine) {
+    const int idles = Count(*thief, AnimatorParamater::Idle);
+    DrawRoute(*thief, {});
+
+    EXPECT_EQ(thief->line->positionCount(), 1);
+    EXPECT_FALSE(thief->line->enabled());
+    EXPECT_EQ(Count(*thief, AnimatorParamater::Idle), idles + 1);
+    ExpectNear(thief->transform()->position(), {-3, 0, 2});
+}
+
+TEST_F(PlayerTest, TheFirstWalksCompletionHidesTheLineWhileASecondRouteIsStillWalked) {
+    DrawRoute(*assassin, {{0, 0, 2}});
+    StepFrames(FramesToWalk(1.0f));
+    const Vector3 midway = assassin->transform()->position();
+    DrawRoute(*assassin, {midway + Vector3(1, 0, 0), midway + Vector3(4, 0, 0)});
+
+    // The first walk ends half a second after it began.
+    StepFrames(FramesToWalk(1.0f));
+    EXPECT_FALSE(assassin->line->enabled());
+    const Vector3 stillMoving = assassin->transform()->position();
+    StepFrames(5);
+    EXPECT_NE(assassin->transform()->position(), stillMoving);
+
+    StepFrames(FramesToWalk(4.0f));
+    ExpectNear(assassin->transform()->position(), midway + Vector3(4, 0, 0), 1e-2f);
+}
+
+TEST_F(PlayerTest, AnotherCharacterCanSetOffWhileOneIsWalking) {
+    DrawRoute(*assassin, {{0, 0, 3}});
+    DrawRoute(*worker, {{3, 0, 4}});
+    StepFrames(FramesToWalk(3.0f));
+
+    ExpectNear(assassin->transform()->position(), {0, 0, 3});
+    ExpectNear(worker->transform()->position(), {3, 0, 4});
+}
+
+TEST_F(PlayerTest, AttackHaltsTheWalkForGoodAndIdlesTwoSecondsLater) {
+    DrawRoute(*assassin, {{0, 0, 3}});
+    StepFrames(10);
+    assassin->Attack();
+    const Vector3 halted = assassin->transform()->position();
+    EXPECT_EQ(LastTrigger(*assassin), AnimatorParamater::Attack);
+
+    StepSeconds(1.9f);
+    EXPECT_EQ(LastTrigger(*assassin), AnimatorParamater::Attack);
+    StepSeconds(0.2f);
+    EXPECT_EQ(LastTrigger(*assassin), AnimatorParamater::Idle);
+    StepSeconds(1.0f);
+    EXPECT_EQ(assassin->transform()->position(), halted);
+    EXPECT_TRUE(assassin->line->enabled()) << "the paused walk never completes";
+
+    DrawRoute(*assassin, {halted + Vector3(2, 0, 0)});
+    StepFrames(FramesToWalk(2.0f) + 2);
+    ExpectNear(assassin->transform()->position(), halted + Vector3(2, 0, 0));
+}
+
+TEST_F(PlayerTest, StopEndsTheWalkWithoutHidingTheLine) {
+    DrawRoute(*thief, {{-3, 0, 5}});
+    StepFrames(10);
+    thief->Stop();
+    const Vector3 stopped = thief->transform()->position();
+    EXPECT_EQ(LastTrigger(*thief), AnimatorParamater::Idle);
+
+    StepFrames(FramesToWalk(3.0f));
+    EXPECT_EQ(thief->transform()->position(), stopped);
+    EXPECT_TRUE(thief->line->enabled());
+}
+
+TEST_F(PlayerTest, EveryDeathEndsTheGameAgain) {
+    DrawRoute(*worker, {{3, 0, 5}});
+    StepFrames(5);
+    worker->Die(DieType::Bullet);
+    const Vector3 fallen = worker->transform()->position();
+
+    EXPECT_FALSE(worker->collider->enabled());
+    EXPECT_EQ(Count(*worker, AnimatorParamater::Die), 1);
+    EXPECT_FALSE(drawLine->enabled());
+    StepFrames(5);
+    EXPECT_EQ(worker->transform()->position(), fallen);
+
+    worker->Die(DieType::Thorns);
+    EXPECT_EQ(Count(*worker, AnimatorParamater::Die), 2);
+    // Each end of the game makes every character of the level dance.
+    for (const Player* player : {assassin, thief, worker, disguised}) {
+        EXPECT_EQ(Count(*player, AnimatorParamater::Dance), 2) << player->name();
+    }
+}
+
+struct DeathCase {
+    std::string name;
+    DieType dieType;
+    bool blood;
+    bool spark;
+};
+
+class DeathEffectTest : public PlayerTest, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(DeathEffectTest, PlaysTheEffectOfWhatKilled) {
+    const DeathCase& c = GetParam();
+    thief->Die(c.dieType);
+    EXPECT_EQ(thief->fxblood->isPlaying(), c.blood);
+    EXPECT_EQ(thief->fxspark->isPlaying(), c.spark);
+}
+
+INSTANTIATE_TEST_SUITE_P(DieTypes, DeathEffectTest,
+                         ::testing::Values(DeathCase{"Assassination", DieType::None, true, false},
+                                           DeathCase{"Bullet", DieType::Bullet, true, false},
+                                           DeathCase{"Laser", DieType::Laser, false, true},
+                                           DeathCase{"Thorns", DieType::Thorns, true, false},
+                                           DeathCase{"Saw", DieType::Saw, true, false},
+                                           DeathCase{"Unknown", static_cast<DieType>(9), false,
+                                                     false}),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
