@@ -15,7 +15,8 @@ bool RunsBefore(int orderA, int sequenceA, int orderB, int sequenceB) {
 }  // namespace
 
 BehaviourRunList::Entry BehaviourRunList::EntryFor(Behaviour& behaviour) {
-    return {behaviour.ExecutionOrder(), behaviour.GetInstanceID(), &behaviour};
+    return {behaviour.ExecutionOrder(), behaviour.GetInstanceID(), &behaviour,
+            behaviour.componentType().behaviourCallbacks()};
 }
 
 void BehaviourRunList::Add(Behaviour& behaviour) {

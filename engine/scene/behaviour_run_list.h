@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -24,12 +25,15 @@ public:
     void Remove(Behaviour& behaviour);
     std::size_t size() const;
 
+    // Calls `call` on every listed behaviour whose class defines `callback`
+    // (a BehaviourCallback); the others are skipped without being touched.
     template <class Call>
-    void Walk(Call&& call) {
+    void Walk(std::uint8_t callback, Call&& call) {
         Commit();
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (Behaviour* behaviour = entries_[i].behaviour) {
-                call(*behaviour);
+            const Entry& entry = entries_[i];
+            if (entry.behaviour != nullptr && (entry.callbacks & callback) != 0) {
+                call(*entry.behaviour);
             }
         }
         Commit();
@@ -40,6 +44,7 @@ private:
         int order;
         int sequence;
         Behaviour* behaviour;
+        std::uint8_t callbacks;
     };
 
     static Entry EntryFor(Behaviour& behaviour);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/behaviour_callbacks.h"
 #include "engine/scene/component_descriptor.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
@@ -22,6 +23,7 @@ public:
     explicit ComponentRegistration(std::string name) {
         ComponentType& type = ComponentType::Of<T>();
         type.Register(std::move(name));
+        type.SetBehaviourCallbacks(BehaviourCallbacksOf<T>());
         ComponentRegistry::Instance().Add(type);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,11 @@ public:
     void AddField(Field field) { fields_.push_back(std::move(field)); }
     void AddOperation(Operation operation) { operations_.push_back(std::move(operation)); }
 
+    // The per-frame callbacks the class defines, a BehaviourCallback mask;
+    // every one until the class is first added or registered.
+    std::uint8_t behaviourCallbacks() const { return behaviourCallbacks_; }
+    void SetBehaviourCallbacks(std::uint8_t mask) { behaviourCallbacks_ = mask; }
+
 private:
     using CreateFunction = std::unique_ptr<Component> (*)();
     using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
@@ -84,6 +90,7 @@ private:
     const ComponentType* base_ = nullptr;
     std::vector<Field> fields_;
     std::vector<Operation> operations_;
+    std::uint8_t behaviourCallbacks_ = 0xFF;
 };
 
 template <class T>

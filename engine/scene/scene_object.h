@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/behaviour_callbacks.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_type_of.h"
@@ -137,7 +138,9 @@ T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "Only components can be added");
     static_assert(!std::is_same_v<T, Transform>, "Every scene object has its transform already");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    static_cast<Component&>(*component).type_ = &ComponentType::Of<T>();
+    ComponentType& type = ComponentType::Of<T>();
+    type.SetBehaviourCallbacks(BehaviourCallbacksOf<T>());
+    static_cast<Component&>(*component).type_ = &type;
     return static_cast<T*>(Attach(std::move(component), sizeof...(Args) == 0));
 }
 

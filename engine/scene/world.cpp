@@ -91,13 +91,13 @@ void World::Step(float deltaTime) {
     RunStage(FrameStage::Input);
     RunStage(FrameStage::Physics);
     RunStarts();
-    runList_.Walk([](Behaviour& behaviour) { behaviour.Update(); });
+    runList_.Walk(kUpdateCallback, [](Behaviour& behaviour) { behaviour.Update(); });
     RunStage(FrameStage::Tweens);
     routines_.ResumeTimed();
-    runList_.Walk([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    runList_.Walk(kLateUpdateCallback, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
     RunStage(FrameStage::Render);
     RunStage(FrameStage::Gui);
-    runList_.Walk([](Behaviour& behaviour) { behaviour.OnGUI(); });
+    runList_.Walk(kGuiCallback, [](Behaviour& behaviour) { behaviour.OnGUI(); });
     RunStage(FrameStage::EndOfFrame);
     routines_.ResumeEndOfFrame();
 
