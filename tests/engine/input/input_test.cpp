@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/touch_input.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,19 @@ TEST(FingerEvent, HandlersAddedDuringARaiseStartWithTheNextOne) {
     EXPECT_EQ(late, 0);
     event.Raise(Finger{});
     EXPECT_EQ(late, 1);
+}
+
+// A scene with no canvas still needs its pointer read every frame: feeding
+// the first event is what brings the world's input stage.
+TEST(InputInAWorld, FeedingAnEventMakesTheWorldReadThePointerEachFrame) {
+    World world;
+    Input::Feed(PointerEvent::Down({10, 20}));
+    world.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{10, 20, 0}));
+    world.Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
 }
 
 }  // namespace
