@@ -8,6 +8,10 @@
 
 #include "engine/physics/aabb.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 // A ray prepared for slab tests: the reciprocal direction is computed once per
@@ -17,31 +21,41 @@ struct BvhRay {
     Vector3 origin;
     Vector3 invDirection;
 
-    BvhRay(Vector3 rayOrigin, Vector3 direction)
+    BvhRay(Vector3 rayOrigin, Vector3 direction) : BvhRay(rayOrigin, direction, 1.0f) {}
+    // For a direction `scale` times the unit one: the reciprocals of the
+    // unit direction come out of independent divisions, with no wait for
+    // the direction to be normalised first.
+    BvhRay(Vector3 rayOrigin, Vector3 direction, float scale)
         : origin(rayOrigin),
-          invDirection(Reciprocal(direction.x), Reciprocal(direction.y), Reciprocal(direction.z)) {}
+          invDirection(Reciprocal(direction.x, scale), Reciprocal(direction.y, scale),
+                       Reciprocal(direction.z, scale)) {}
 
-    static float Reciprocal(float value) {
+    static float Reciprocal(float value, float scale) {
         constexpr float kTiny = 1e-30f;
-        return 1.0f / (std::fabs(value) < kTiny ? std::copysign(kTiny, value) : value);
+        return scale / std::copysign(std::max(std::fabs(value), kTiny), value);
     }
 };
 
-// Bounding-volume hierarchy over item boxes, flattened into one array with
-// siblings side by side. Built with the binned surface area heuristic; when
-// items move, Refit updates only the path from the item's leaf to the root.
+// Bounding-volume hierarchy over item boxes, four children to a node, kept
+// in one array. Each node holds its children's boxes side by side, so one
+// node visit tests all four with a handful of vector instructions and the
+// walk reads one cache-friendly block per level. Built with the binned
+// surface area heuristic, then folded from two children to four. When items
+// move, Refit mends only the boxes from the item up to the root.
 class Bvh {
 public:
-    struct Node {
-        Vector3 min;
-        std::int32_t leftOrFirst;  // internal: left child (right is next); leaf: first item slot
-        Vector3 max;
-        std::int32_t count;  // items in a leaf, 0 for an internal node
-    };
+    static constexpr int kWidth = 4;
 
-    // Deep enough for any tree Build makes: past kMedianDepth it splits at the
-    // median, which adds at most 31 more levels.
-    static constexpr int kMaxDepth = 64;
+    struct alignas(64) Node {
+        // Planes of the children's boxes: min x, y, z, then max x, y, z,
+        // each for the four children.
+        float planes[6][kWidth];
+        // A child node's index, or ~item for an item; `childCount` are used.
+        std::int32_t child[kWidth];
+        std::int32_t childCount;
+        std::int32_t parent;
+        std::int32_t laneInParent;
+    };
 
     void Build(std::span<const Aabb> itemBounds, int maxLeafSize);
     void Clear();
@@ -53,127 +67,204 @@ public:
     bool IsEmpty() const { return nodes_.empty(); }
     int ItemCount() const { return static_cast<int>(itemBounds_.size()); }
     const Aabb& ItemBounds(int item) const { return itemBounds_[item]; }
-    const std::vector<Node>& Nodes() const { return nodes_; }
+    int NodeCount() const { return static_cast<int>(nodes_.size()); }
 
     // Visits every item whose box meets `box`; `visit(item)` returns false to stop.
     template <typename Visit>
     void Query(const Aabb& box, Visit&& visit) const;
 
-    // Front-to-back walk of the leaves a ray meets within [0, tMax].
-    // `visit(item, tMax)` tests one item and lowers tMax on a closer hit;
-    // subtrees that begin beyond the current tMax are skipped.
+    // Near-to-far walk of the items whose boxes the ray meets within
+    // [0, tMax]. `visit(item, tMax)` tests one item and lowers tMax on a
+    // closer hit; whatever begins beyond the current tMax is skipped.
     template <typename Visit>
     void Raycast(const BvhRay& ray, float& tMax, Visit&& visit) const;
 
-    static bool SlabTest(const Node& node, const BvhRay& ray, float tMax, float& tEnter) {
-        const float tx1 = (node.min.x - ray.origin.x) * ray.invDirection.x;
-        const float tx2 = (node.max.x - ray.origin.x) * ray.invDirection.x;
-        const float ty1 = (node.min.y - ray.origin.y) * ray.invDirection.y;
-        const float ty2 = (node.max.y - ray.origin.y) * ray.invDirection.y;
-        const float tz1 = (node.min.z - ray.origin.z) * ray.invDirection.z;
-        const float tz2 = (node.max.z - ray.origin.z) * ray.invDirection.z;
-        const float enter = std::max(std::max(std::min(tx1, tx2), std::min(ty1, ty2)),
-                                     std::max(std::min(tz1, tz2), 0.0f));
-        const float exit = std::min(std::min(std::max(tx1, tx2), std::max(ty1, ty2)),
-                                    std::min(std::max(tz1, tz2), tMax));
-        tEnter = enter;
-        return enter <= exit;
-    }
-
 private:
-    static constexpr int kMedianDepth = 32;
-    static constexpr int kBins = 12;
+    // Three pending entries per level at most.
+    static constexpr int kMaxDepth = 64;
+    static constexpr int kStackSize = 3 * kMaxDepth + 1;
 
-    struct Range {
-        int node;
-        int first;
-        int count;
-        int depth;
-    };
-
-    int ChooseSplit(const Range& range, const Aabb& bounds, int maxLeafSize);
-    int SplitAtMedian(const Range& range, const Aabb& centroidBounds);
-    void MakeLeaf(const Range& range);
+    struct Binary;
+    int Fold(const std::vector<Binary>& binary, int binaryNode, int parent, int lane);
+    void SetLane(int node, int lane, const Aabb& bounds);
     Aabb NodeBounds(int node) const;
-    void SetNodeBounds(int node, const Aabb& bounds);
+
+    struct LaneRay;
+    // Entry distances of the ray into a node's children, and which children
+    // it meets within tMax.
+    static int EnterChildren(const Node& node, const LaneRay& ray, float tMax, float (&tEnter)[4]);
+    static int OverlapChildren(const Node& node, const Aabb& box);
 
     std::vector<Node> nodes_;
-    std::vector<int> parents_;
-    std::vector<int> items_;  // item index per leaf slot
-    std::vector<int> itemLeaf_;
     std::vector<Aabb> itemBounds_;
-    std::vector<Vector3> centroids_;
+    std::vector<std::int32_t> itemNode_;
+    std::vector<std::int8_t> itemLane_;
     float area_ = 0.0f;
     float areaAtBuild_ = 0.0f;
 };
+
+// The ray spread over the lanes, with the planes it meets first picked per
+// axis by the sign of its direction, so a node test needs no min and max
+// per axis.
+struct Bvh::LaneRay {
+    int near[3];
+    int far[3];
+#if defined(__SSE2__)
+    __m128 ox, oy, oz, ix, iy, iz;
+#else
+    BvhRay ray;
+#endif
+
+    explicit LaneRay(const BvhRay& r)
+        : near{r.invDirection.x >= 0.0f ? 0 : 3, r.invDirection.y >= 0.0f ? 1 : 4,
+               r.invDirection.z >= 0.0f ? 2 : 5},
+          far{3 - near[0], 5 - near[1], 7 - near[2]}
+#if defined(__SSE2__)
+          ,
+          ox(_mm_set1_ps(r.origin.x)),
+          oy(_mm_set1_ps(r.origin.y)),
+          oz(_mm_set1_ps(r.origin.z)),
+          ix(_mm_set1_ps(r.invDirection.x)),
+          iy(_mm_set1_ps(r.invDirection.y)),
+          iz(_mm_set1_ps(r.invDirection.z))
+#else
+          ,
+          ray(r)
+#endif
+    {
+    }
+};
+
+inline int Bvh::EnterChildren(const Node& node, const LaneRay& ray, float tMax,
+                              float (&tEnter)[4]) {
+#if defined(__SSE2__)
+    const __m128 nearX =
+        _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.planes[ray.near[0]]), ray.ox), ray.ix);
+    const __m128 nearY =
+        _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.planes[ray.near[1]]), ray.oy), ray.iy);
+    const __m128 nearZ =
+        _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.planes[ray.near[2]]), ray.oz), ray.iz);
+    const __m128 farX =
+        _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.planes[ray.far[0]]), ray.ox), ray.ix);
+    const __m128 farY =
+        _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.planes[ray.far[1]]), ray.oy), ray.iy);
+    const __m128 farZ =
+        _mm_mul_ps(_mm_sub_ps(_mm_load_ps(node.planes[ray.far[2]]), ray.oz), ray.iz);
+    const __m128 enter = _mm_max_ps(_mm_max_ps(nearX, nearY), _mm_max_ps(nearZ, _mm_setzero_ps()));
+    const __m128 exit = _mm_min_ps(_mm_min_ps(farX, farY), _mm_min_ps(farZ, _mm_set1_ps(tMax)));
+    _mm_storeu_ps(tEnter, enter);
+    return _mm_movemask_ps(_mm_cmple_ps(enter, exit)) & ((1 << node.childCount) - 1);
+#else
+    const BvhRay& r = ray.ray;
+    int hits = 0;
+    for (int i = 0; i < node.childCount; ++i) {
+        const float nearX = (node.planes[ray.near[0]][i] - r.origin.x) * r.invDirection.x;
+        const float nearY = (node.planes[ray.near[1]][i] - r.origin.y) * r.invDirection.y;
+        const float nearZ = (node.planes[ray.near[2]][i] - r.origin.z) * r.invDirection.z;
+        const float farX = (node.planes[ray.far[0]][i] - r.origin.x) * r.invDirection.x;
+        const float farY = (node.planes[ray.far[1]][i] - r.origin.y) * r.invDirection.y;
+        const float farZ = (node.planes[ray.far[2]][i] - r.origin.z) * r.invDirection.z;
+        const float enter = std::max(std::max(nearX, nearY), std::max(nearZ, 0.0f));
+        const float exit = std::min(std::min(farX, farY), std::min(farZ, tMax));
+        tEnter[i] = enter;
+        hits |= enter <= exit ? 1 << i : 0;
+    }
+    return hits;
+#endif
+}
+
+inline int Bvh::OverlapChildren(const Node& node, const Aabb& box) {
+    int hits = 0;
+    for (int i = 0; i < node.childCount; ++i) {
+        const bool overlaps = node.planes[0][i] <= box.max.x && node.planes[3][i] >= box.min.x &&
+                              node.planes[1][i] <= box.max.y && node.planes[4][i] >= box.min.y &&
+                              node.planes[2][i] <= box.max.z && node.planes[5][i] >= box.min.z;
+        hits |= overlaps ? 1 << i : 0;
+    }
+    return hits;
+}
 
 template <typename Visit>
 void Bvh::Query(const Aabb& box, Visit&& visit) const {
     if (nodes_.empty()) {
         return;
     }
-    int stack[kMaxDepth];
+    std::int32_t stack[kStackSize];
     int top = 0;
-    int node = 0;
-    while (true) {
-        const Node& n = nodes_[node];
-        const bool overlaps = n.min.x <= box.max.x && n.max.x >= box.min.x &&
-                              n.min.y <= box.max.y && n.max.y >= box.min.y &&
-                              n.min.z <= box.max.z && n.max.z >= box.min.z;
-        if (overlaps) {
-            if (n.count == 0) {
-                stack[top++] = n.leftOrFirst + 1;
-                node = n.leftOrFirst;
-                continue;
-            }
-            for (int slot = n.leftOrFirst; slot < n.leftOrFirst + n.count; ++slot) {
-                if (itemBounds_[items_[slot]].Overlaps(box) && !visit(items_[slot])) {
-                    return;
-                }
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[stack[--top]];
+        for (int hits = OverlapChildren(node, box); hits != 0; hits &= hits - 1) {
+            const std::int32_t child = node.child[__builtin_ctz(hits)];
+            if (child >= 0) {
+                stack[top++] = child;
+            } else if (!visit(~child)) {
+                return;
             }
         }
-        if (top == 0) {
-            return;
-        }
-        node = stack[--top];
     }
 }
 
 template <typename Visit>
 void Bvh::Raycast(const BvhRay& ray, float& tMax, Visit&& visit) const {
-    float tEnter = 0.0f;
-    if (nodes_.empty() || !SlabTest(nodes_[0], ray, tMax, tEnter)) {
+    if (nodes_.empty()) {
         return;
     }
     struct Pending {
-        int node;
+        std::int32_t code;
         float tEnter;
     };
-    Pending stack[kMaxDepth];
+    Pending stack[kStackSize];
     int top = 0;
-    int node = 0;
+    std::int32_t code = 0;
+    const LaneRay lanes(ray);
     while (true) {
-        const Node& n = nodes_[node];
-        if (n.count == 0) {
-            const int left = n.leftOrFirst;
-            float tLeft = 0.0f;
-            float tRight = 0.0f;
-            const bool hitLeft = SlabTest(nodes_[left], ray, tMax, tLeft);
-            const bool hitRight = SlabTest(nodes_[left + 1], ray, tMax, tRight);
-            if (hitLeft && hitRight) {
-                const bool leftFirst = tLeft <= tRight;
-                stack[top++] = leftFirst ? Pending{left + 1, tRight} : Pending{left, tLeft};
-                node = leftFirst ? left : left + 1;
-                continue;
-            }
-            if (hitLeft || hitRight) {
-                node = hitLeft ? left : left + 1;
+        if (code >= 0) {
+            const Node& node = nodes_[code];
+            float tEnter[4];
+            int hits = EnterChildren(node, lanes, tMax, tEnter);
+            if (hits != 0) {
+                const int first = __builtin_ctz(hits);
+                hits &= hits - 1;
+                if (hits == 0) {
+                    code = node.child[first];
+                    continue;
+                }
+                const int second = __builtin_ctz(hits);
+                hits &= hits - 1;
+                if (hits == 0) {
+                    const bool firstNear = tEnter[first] <= tEnter[second];
+                    const int near = firstNear ? first : second;
+                    const int far = firstNear ? second : first;
+                    stack[top++] = {node.child[far], tEnter[far]};
+                    code = node.child[near];
+                    continue;
+                }
+                // Three or four: order them near to far; the nearest is taken
+                // now, the others wait on the stack, farthest deepest.
+                int order[4] = {first, second};
+                int count = 2;
+                if (tEnter[second] < tEnter[first]) {
+                    order[0] = second;
+                    order[1] = first;
+                }
+                for (; hits != 0; hits &= hits - 1) {
+                    const int lane = __builtin_ctz(hits);
+                    int at = count++;
+                    while (at > 0 && tEnter[order[at - 1]] > tEnter[lane]) {
+                        order[at] = order[at - 1];
+                        --at;
+                    }
+                    order[at] = lane;
+                }
+                for (int k = count - 1; k > 0; --k) {
+                    stack[top++] = {node.child[order[k]], tEnter[order[k]]};
+                }
+                code = node.child[order[0]];
                 continue;
             }
         } else {
-            for (int slot = n.leftOrFirst; slot < n.leftOrFirst + n.count; ++slot) {
-                visit(items_[slot], tMax);
-            }
+            visit(~code, tMax);
         }
         do {
             if (top == 0) {
@@ -181,7 +272,7 @@ void Bvh::Raycast(const BvhRay& ray, float& tMax, Visit&& visit) const {
             }
             --top;
         } while (stack[top].tEnter > tMax);
-        node = stack[top].node;
+        code = stack[top].code;
     }
 }
 

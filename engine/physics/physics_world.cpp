@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/shape_overlap.h"
 #include "engine/platform/assert.h"
@@ -73,10 +74,7 @@ void PhysicsWorld::SetTrigger(ProxyId id, bool isTrigger) {
     proxies_[id].isTrigger = isTrigger;
 }
 
-void PhysicsWorld::UpdateTree() {
-    if (!treeStale_ && !tree_.IsDegraded()) {
-        return;
-    }
+void PhysicsWorld::RebuildTree() {
     treeProxies_.clear();
     std::vector<Aabb> bounds;
     bounds.reserve(count_);
@@ -94,13 +92,15 @@ void PhysicsWorld::UpdateTree() {
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                            std::uint32_t layerMask, bool hitTriggers, RayHit& hit) {
-    const float length = direction.Magnitude();
-    if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) {
+    const float sqrLength = direction.SqrMagnitude();
+    if (!(sqrLength > 0.0f && sqrLength < std::numeric_limits<float>::infinity()) ||
+        !(maxDistance >= 0.0f)) {
         return false;
     }
     UpdateTree();
-    const Vector3 unit = direction / length;
-    const BvhRay ray(origin, unit);
+    const float length = std::sqrt(sqrLength);
+    const Vector3 unit = direction * (1.0f / length);
+    const BvhRay ray(origin, direction, length);
     float best = maxDistance;
     ProxyId bestId = -1;
     Vector3 bestNormal;

@@ -60,7 +60,11 @@ public:
                           std::vector<ProxyPair>& result);
 
     // Brings the tree up to date now instead of at the next query.
-    void UpdateTree();
+    void UpdateTree() {
+        if (treeStale_ || tree_.IsDegraded()) {
+            RebuildTree();
+        }
+    }
 
 private:
     static constexpr int kShapesPerLeaf = 2;
@@ -74,6 +78,8 @@ private:
         bool isTrigger = false;
         bool alive = false;
     };
+
+    void RebuildTree();
 
     bool Accepts(const Proxy& proxy, std::uint32_t layerMask, bool hitTriggers) const {
         return (proxy.layerBit & layerMask) != 0 && (hitTriggers || !proxy.isTrigger);

@@ -147,28 +147,21 @@ Aabb PlacedShape::WorldBoxToMesh(const Aabb& world) const {
     return Aabb::Around(ToLocal(world.Center()), localHalf);
 }
 
-bool PlacedShape::Raycast(const BvhRay& ray, Vector3 direction, float maxDistance, float& distance,
-                          Vector3& normal) const {
-    int axis = 0;
-    float sign = 0.0f;
+bool PlacedShape::RaycastOther(const BvhRay& ray, Vector3 direction, float maxDistance,
+                               float& distance, Vector3& normal) const {
     switch (kind_) {
-        case ShapeKind::Box:
-            if (aligned_) {
-                if (!RayAabb(ray, bounds_.min, bounds_.max, maxDistance, distance, axis, sign)) {
-                    return false;
-                }
-                normal = UnitAxis(axis) * sign;
-                return true;
-            } else {
-                const BvhRay local(ToLocal(ray.origin), {Vector3::Dot(direction, axes_[0]),
-                                                         Vector3::Dot(direction, axes_[1]),
-                                                         Vector3::Dot(direction, axes_[2])});
-                if (!RayAabb(local, -halfSize_, halfSize_, maxDistance, distance, axis, sign)) {
-                    return false;
-                }
-                normal = axes_[axis] * sign;
-                return true;
+        case ShapeKind::Box: {
+            const BvhRay local(ToLocal(ray.origin), {Vector3::Dot(direction, axes_[0]),
+                                                     Vector3::Dot(direction, axes_[1]),
+                                                     Vector3::Dot(direction, axes_[2])});
+            int axis = 0;
+            float sign = 0.0f;
+            if (!RayAabb(local, -halfSize_, halfSize_, maxDistance, distance, axis, sign)) {
+                return false;
             }
+            normal = axes_[axis] * sign;
+            return true;
+        }
         case ShapeKind::Sphere:
             return RaySphere(ray.origin, direction, center_, radius_, maxDistance, distance,
                              normal);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -29,7 +30,12 @@ public:
     // `ray` is `origin` and the unit `direction` prepared for slab tests.
     // A ray that starts inside a solid misses it.
     bool Raycast(const BvhRay& ray, Vector3 direction, float maxDistance, float& distance,
-                 Vector3& normal) const;
+                 Vector3& normal) const {
+        if (kind_ == ShapeKind::Box && aligned_) {
+            return RaycastWorldBox(ray, maxDistance, distance, normal);
+        }
+        return RaycastOther(ray, direction, maxDistance, distance, normal);
+    }
 
     // Box and sphere centre, mesh origin.
     Vector3 Center() const { return center_; }
@@ -55,6 +61,11 @@ private:
     void PlaceCapsule(const CapsuleShape& capsule, const Pose& pose);
     void PlaceMesh(const MeshShape& mesh, const Pose& pose);
 
+    // The hot case, kept inline: a box that is its own world box.
+    bool RaycastWorldBox(const BvhRay& ray, float maxDistance, float& distance,
+                         Vector3& normal) const;
+    bool RaycastOther(const BvhRay& ray, Vector3 direction, float maxDistance, float& distance,
+                      Vector3& normal) const;
     bool RaycastMesh(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
                      Vector3& normal) const;
 
@@ -69,5 +80,34 @@ private:
     std::shared_ptr<const TriangleMesh> mesh_;
     Aabb bounds_;
 };
+
+inline bool PlacedShape::RaycastWorldBox(const BvhRay& ray, float maxDistance, float& distance,
+                                         Vector3& normal) const {
+    const float x1 = (bounds_.min.x - ray.origin.x) * ray.invDirection.x;
+    const float x2 = (bounds_.max.x - ray.origin.x) * ray.invDirection.x;
+    const float y1 = (bounds_.min.y - ray.origin.y) * ray.invDirection.y;
+    const float y2 = (bounds_.max.y - ray.origin.y) * ray.invDirection.y;
+    const float z1 = (bounds_.min.z - ray.origin.z) * ray.invDirection.z;
+    const float z2 = (bounds_.max.z - ray.origin.z) * ray.invDirection.z;
+    const float nearX = std::min(x1, x2);
+    const float nearY = std::min(y1, y2);
+    const float nearZ = std::min(z1, z2);
+    const float enter = std::max(std::max(nearX, nearY), nearZ);
+    const float exit = std::min(std::min(std::max(x1, x2), std::max(y1, y2)),
+                                std::min(std::max(z1, z2), maxDistance));
+    // A negative entry means the box is behind the ray or holds its origin.
+    if (!(enter >= 0.0f && enter <= exit)) {
+        return false;
+    }
+    distance = enter;
+    if (enter == nearX) {
+        normal = {ray.invDirection.x > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f};
+    } else if (enter == nearY) {
+        normal = {0.0f, ray.invDirection.y > 0.0f ? -1.0f : 1.0f, 0.0f};
+    } else {
+        normal = {0.0f, 0.0f, ray.invDirection.z > 0.0f ? -1.0f : 1.0f};
+    }
+    return true;
+}
 
 }  // namespace engine
