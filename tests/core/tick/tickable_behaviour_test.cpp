@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tick/tick_manager.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/world_fixture.h"
 
@@ -48,6 +49,18 @@ class Grouped : public Recording {
 public:
     using Recording::Recording;
     int GetId() override { return 42; }
+};
+
+// A component at the default execution order with its own every-frame callback.
+class Updating : public engine::Behaviour {
+public:
+    explicit Updating(Journal* journal) : journal_(journal) {}
+
+protected:
+    void Update() override { journal_->push_back("own update"); }
+
+private:
+    Journal* journal_;
 };
 
 class TickableBehaviourTest : public engine::test::WorldFixture {
@@ -110,6 +123,20 @@ TEST_F(TickableBehaviourTest, DestroyedMemberLeavesAndTheManagerOutlivesTheScene
     EXPECT_EQ(TickManager::Instance(), manager);
     EXPECT_EQ(Frame(), Journal{});
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// A scene wakes its components together, so a manager listed last must still
+// wake before the members it serves and tick before default-order callbacks.
+TEST_F(TickableBehaviourTest, ManagerListedAfterItsMembersWakesAndTicksFirst) {
+    world.AddScene("level", [this] {
+        SceneObject::Create("Plain")->AddComponent<Updating>(&journal);
+        Add("member");
+        StartManager();
+    });
+    world.LoadScene("level");
+
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(Frame(), (Journal{"member", "own update"}));
 }
 
 TEST_F(TickableBehaviourTest, EnabledWithNoManagerIsReportedAndNeverJoins) {
