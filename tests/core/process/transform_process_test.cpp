@@ -125,6 +125,20 @@ TEST_F(TransformProcessTest, SpeedMoveCancelsOnceTheTransformIsGone) {
     EXPECT_EQ(move->State(), ProcessState::CANCELLED);
 }
 
+TEST_F(TransformProcessTest, MoveXCancelsOnceTheTransformIsGone) {
+    engine::Transform* transform = MakeTransform({0, 0, 0});
+    auto move = std::make_shared<TransformMoveXProcess>(transform, 0.0f, 5.0f, 1.0f);
+    manager.LaunchProcess(move);
+    manager.UpdateProcesses(0.5f);
+    engine::Object::Destroy(transform->sceneObject());
+    manager.UpdateProcesses(0.5f);
+    EXPECT_EQ(move->State(), ProcessState::CANCELLED);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "count down Cancel"));
+    // Nothing left to start the next run from: Reset leaves the run as it was.
+    move->Reset();
+    EXPECT_FLOAT_EQ(move->Current, 1.0f);
+}
+
 TEST_F(TransformProcessTest, MoveXSlidesAlongXAtItsSpeedKeepingYAndZ) {
     engine::Transform* transform = MakeTransform({0, 2, -3});
     auto move = std::make_shared<TransformMoveXProcess>(transform, 0.0f, 5.0f, 1.0f);

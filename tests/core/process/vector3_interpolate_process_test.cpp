@@ -115,4 +115,21 @@ TEST(Vector3InterpolateProcessTest, PooledReuseStartsCleanWithNoChainedProcesses
     ExpectNear(again->written[0], {0, 0, 2});
 }
 
+// Freed halfway, the clock starts over even for a caller that drives the
+// process by hand without launching it again.
+TEST(Vector3InterpolateProcessTest, FreeingToThePoolClearsItsClock) {
+    MemoryPool<RecordingInterpolation> pool(1);
+    std::shared_ptr<RecordingInterpolation> move = pool.Get();
+    move->SetInfo({0, 0, 0}, {8, 0, 0}, 2.0f, 0.0f, nullptr, nullptr);
+    move->Start();
+    move->Update(1.5f);
+    ExpectNear(move->written.back(), {6, 0, 0});
+    pool.Free(move);
+
+    std::shared_ptr<RecordingInterpolation> again = pool.Get();
+    ASSERT_EQ(again, move);
+    again->Update(0.5f);
+    ExpectNear(again->written.back(), {2, 0, 0});
+}
+
 }  // namespace
