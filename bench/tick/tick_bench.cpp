@@ -1,6 +1,8 @@
 // One frame of 10,000 members ticked by the tick manager against the same
 // work done in 10,000 behaviours' own every-frame callbacks, plus the
-// manager's pass over members that are not behaviours at all.
+// manager's pass over members that are not behaviours at all, and the frame
+// of 10,000 behaviours that do nothing per frame: the cost of the frame loop
+// itself, which the first two both pay.
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +37,8 @@ public:
 protected:
     void Update() override { elapsed += engine::Time::deltaTime(); }
 };
+
+class IdleMember : public engine::Behaviour {};
 
 class PlainMember : public ITickable {
 public:
@@ -77,6 +81,13 @@ void BM_OwnEveryFrameCallbacks(benchmark::State& state) {
     StepFrames(world, state);
 }
 BENCHMARK(BM_OwnEveryFrameCallbacks)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOverIdleBehaviours(benchmark::State& state) {
+    engine::World world;
+    AddMembers<IdleMember>();
+    StepFrames(world, state);
+}
+BENCHMARK(BM_FrameOverIdleBehaviours)->Unit(benchmark::kMicrosecond);
 
 void BM_TickManagerOverPlainMembers(benchmark::State& state) {
     engine::World world;
