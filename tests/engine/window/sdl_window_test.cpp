@@ -102,6 +102,28 @@ TEST_F(SdlWindowTest, MinimisingPausesUntilRestoredAndQuitClosesTheWindow) {
     EXPECT_FALSE(window_->PollEvents());
 }
 
+TEST_F(SdlWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
+    const auto pressKey = [](SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    };
+    pressKey(SDLK_F11);
+    window_->PollEvents();
+    EXPECT_TRUE(window_->fullscreen());
+    pressKey(SDLK_F11);
+    window_->PollEvents();
+    EXPECT_FALSE(window_->fullscreen());
+    pressKey(SDLK_F11);
+    pressKey(SDLK_ESCAPE);
+    window_->PollEvents();
+    EXPECT_FALSE(window_->fullscreen());
+    pressKey(SDLK_ESCAPE);
+    window_->PollEvents();
+    EXPECT_FALSE(window_->fullscreen()) << "escape in a window does nothing";
+}
+
 TEST_F(SdlWindowTest, ItsContextRunsTheRenderer) {
     GlRenderer renderer;
     EXPECT_TRUE(renderer.ok());
