@@ -19,6 +19,11 @@ std::shared_ptr<Mesh> MeshFilter::mesh() const {
     }
     PrimitiveType type{};
     if (!PrimitiveMesh::TryParse(primitive, type)) {
+        if (reportedPrimitive_ != primitive) {
+            reportedPrimitive_ = primitive;
+            Log::Error("MeshFilter on \"" + name() + "\" names no built-in shape \"" + primitive +
+                       "\" (Box, Sphere, Capsule, Cylinder, Plane, Cone, Disc)");
+        }
         return nullptr;
     }
     return PrimitiveMesh::Shared(type);

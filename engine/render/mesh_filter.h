@@ -15,7 +15,8 @@ class MeshFilter : public Component {
 public:
     std::string primitive;
 
-    // The assigned mesh, else the named primitive, else null.
+    // The assigned mesh, else the named primitive, else null. A name that is
+    // no primitive is an error in the log, once per name, and shows nothing.
     std::shared_ptr<Mesh> mesh() const;
     void SetMesh(std::shared_ptr<Mesh> mesh) {
         mesh_ = std::move(mesh);
@@ -26,6 +27,8 @@ private:
     std::shared_ptr<Mesh> mesh_;
     // Assigning no mesh hides a primitive named in the scene file too.
     bool explicitNone_ = false;
+    // The mesh is asked for every frame; a misspelt name is reported once.
+    mutable std::string reportedPrimitive_;
 };
 
 }  // namespace engine

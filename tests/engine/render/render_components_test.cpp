@@ -71,6 +71,23 @@ TEST_F(RenderComponents, TheRenderStageGathersWhatTheMainCameraSees) {
     EXPECT_EQ(frame.meshes[0].mesh->name(), "Cube");
 }
 
+TEST_F(RenderComponents, AMisspeltPrimitiveDrawsNothingAndIsReportedOnce) {
+    AddCamera("Main", "MainCamera");
+    SceneObject* wall = SceneObject::Create("Wall");
+    MeshFilter* filter = wall->AddComponent<MeshFilter>();
+    filter->primitive = "Cube";
+    wall->AddComponent<MeshRenderer>();
+    StepFrames(3);
+    EXPECT_TRUE(world.System<RenderSystem>().lastFrame().meshes.empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "MeshFilter on \"Wall\" names no built-in shape \"Cube\" (Box, "
+                             "Sphere, Capsule, Cylinder, Plane, Cone, Disc)"));
+    filter->primitive = "Box";
+    StepFrames(1);
+    EXPECT_EQ(world.System<RenderSystem>().lastFrame().meshes.size(), 1u);
+}
+
 TEST_F(RenderComponents, AMaterialSetByCodeBeforeTheSceneWakesIsKept) {
     world.AddScene("room", [] {
         SceneObject* cube = SceneObject::Create("Cube");
