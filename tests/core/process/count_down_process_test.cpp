@@ -93,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SuspensionCase{"AnHourEndsIt", 1h, 0, ProcessState::TERMINATED},
                     SuspensionCase{"ExactlyTheRestEndsIt", 50s, 0, ProcessState::TERMINATED},
                     SuspensionCase{"SecondsAreKeptExactly", 45s, 5, ProcessState::STARTED},
-                    SuspensionCase{"UnderASecondChangesNothing", 400ms, 50, ProcessState::STARTED}),
+                    SuspensionCase{"UnderASecondChangesNothing", 400ms, 50, ProcessState::STARTED},
+                    // Epoch seconds follow the local calendar, which a
+                    // daylight-saving change can set back.
+                    SuspensionCase{"ALocalClockSetBackAddsNothing", -1h, 50,
+                                   ProcessState::STARTED}),
     [](const testing::TestParamInfo<SuspensionCase>& param) {
         return std::string(param.param.name);
     });
