@@ -9,21 +9,11 @@ namespace engine {
 
 namespace {
 
-constexpr int kTrianglesPerLeaf = 4;
-
 bool HasArea(const TriangleMesh::Triangle& t) {
     const Vector3 e1 = t.b - t.a;
     const Vector3 e2 = t.c - t.a;
     const float sqrArea = Vector3::Cross(e1, e2).SqrMagnitude();
     return sqrArea > 1e-12f * e1.SqrMagnitude() * e2.SqrMagnitude();
-}
-
-Aabb TriangleBounds(const TriangleMesh::Triangle& t) {
-    Aabb box;
-    box.Grow(t.a);
-    box.Grow(t.b);
-    box.Grow(t.c);
-    return box;
 }
 
 }  // namespace
@@ -55,23 +45,21 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
     return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles)));
 }
 
-TriangleMesh::TriangleMesh(std::vector<Triangle> triangles) {
-    std::vector<Aabb> boxes(triangles.size());
-    for (std::size_t i = 0; i < triangles.size(); ++i) {
-        boxes[i] = TriangleBounds(triangles[i]);
-        bounds_.Grow(boxes[i]);
+TriangleMesh::TriangleMesh(std::vector<Triangle> triangles) : triangles_(std::move(triangles)) {
+    for (const Triangle& t : triangles_) {
+        bounds_.Grow(t.a);
+        bounds_.Grow(t.b);
+        bounds_.Grow(t.c);
     }
-    bvh_.Build(boxes, kTrianglesPerLeaf);
-    triangles_ = std::move(triangles);
+    tree_.Build(triangles_);
 }
 
 bool TriangleMesh::Raycast(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
                            Vector3& normal) const {
-    const BvhRay ray(origin, direction);
     float best = maxDistance;
     bool hit = false;
-    bvh_.Raycast(ray, best, [&](int item, float& tMax) {
-        const Triangle& t = triangles_[item];
+    tree_.Raycast(origin, direction, best, [&](int index, float& tMax) {
+        const Triangle& t = triangles_[index];
         float candidate = 0.0f;
         Vector3 candidateNormal;
         if (RayTriangle(origin, direction, t.a, t.b, t.c, tMax, candidate, candidateNormal)) {

@@ -6,21 +6,18 @@
 
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
-#include "engine/physics/bvh.h"
+#include "engine/physics/triangle_tree.h"
 
 namespace engine {
 
 // Triangles cooked for queries: corners stored three per triangle, so a test
 // reads one small block, under a hierarchy of their own. Triangles without
 // area are left out; they can neither be hit nor be touched except along
-// their outline, which the neighbouring triangles cover.
+// their outline, which the neighbouring triangles cover. Cooking is one
+// linear pass, cheap enough for a mesh rebuilt every frame.
 class TriangleMesh {
 public:
-    struct Triangle {
-        Vector3 a;
-        Vector3 b;
-        Vector3 c;
-    };
+    using Triangle = TriangleTree::Triangle;
 
     // Logs an error and returns null when `indices` do not describe whole
     // triangles of `vertices`.
@@ -42,14 +39,14 @@ public:
     // false to stop.
     template <typename Visit>
     void Query(const Aabb& box, Visit&& visit) const {
-        bvh_.Query(box, [&](int item) { return visit(triangles_[item]); });
+        tree_.Query(box, [&](int index) { return visit(triangles_[index]); });
     }
 
 private:
     explicit TriangleMesh(std::vector<Triangle> triangles);
 
     std::vector<Triangle> triangles_;
-    Bvh bvh_;
+    TriangleTree tree_;
     Aabb bounds_;
 };
 
