@@ -1,9 +1,24 @@
-#include <cstdlib>
-#include <cstring>
+// The game in a desktop window: loads a scene file (the game's own by
+// default), opens the SDL window with the GL renderer and runs the main loop,
+// optionally fed by an input script. Run with --help for the options and the
+// script format.
+//
+// Exit codes: 0 when the scene played, 1 when it could not be loaded (the
+// error line says why), the window could not open or a screenshot failed,
+// 2 for bad arguments or a bad script.
+
+#include <cstdio>
+#include <optional>
 #include <string>
 
-#include "app/game/test_scene.h"
+#include "app/game/game_arguments.h"
+#include "app/game/input_script.h"
+#include "app/game/script_player.h"
+#include "app/runner/scene_path.h"
+#include "engine/data/directory_asset_source.h"
+#include "engine/data/scene_loader.h"
 #include "engine/platform/log.h"
+#include "engine/platform/random_generator.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/window/main_loop.h"
@@ -11,40 +26,54 @@
 
 namespace {
 
-void PrintUsage() {
-    engine::Log::Info(
-        "usage: game [--frames N] [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n"
-        "  --frames N        stop after N frames\n"
-        "  --screenshot F    write the last frame to F (with --frames)\n"
-        "  --size WxH        window size in points (default 540x960)");
+std::optional<InputScript> LoadScript(const std::string& path, std::string& problem) {
+    if (path.empty()) {
+        return InputScript();
+    }
+    return InputScript::Load(path, problem);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::SdlWindow::Options windowOptions;
-    engine::MainLoop::Options loopOptions;
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
-            loopOptions.maxFrames = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
-            loopOptions.screenshotPath = argv[++i];
-        } else if (std::strcmp(argv[i], "--size") == 0 && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &windowOptions.width, &windowOptions.height) != 2) {
-                PrintUsage();
-                return 2;
-            }
-        } else {
-            PrintUsage();
-            return 2;
-        }
+    std::string problem;
+    const std::optional<GameArguments> arguments = GameArguments::Parse(argc, argv, problem);
+    if (!arguments) {
+        std::fprintf(stderr, "game: %s\n%s\n", problem.c_str(), GameArguments::kUsage);
+        return 2;
     }
-    if (!loopOptions.screenshotPath.empty() && loopOptions.maxFrames <= 0) {
-        loopOptions.maxFrames = 1;
+    if (arguments->help) {
+        std::fputs(GameArguments::Help().c_str(), stdout);
+        return 0;
+    }
+    const std::optional<InputScript> script = LoadScript(arguments->script, problem);
+    if (!script) {
+        std::fprintf(stderr, "game: %s\n", problem.c_str());
+        return 2;
+    }
+    if (arguments->frames > 0 && script->lastFrame() > arguments->frames) {
+        engine::Log::Warning("The input script runs to frame " +
+                             std::to_string(script->lastFrame()) + ", but the game stops after " +
+                             std::to_string(arguments->frames) +
+                             "; its later events are not played");
     }
 
-    auto window = engine::SdlWindow::Create(windowOptions);
+    // The scene is loaded before the window opens, so a bad file ends the
+    // game with its error line and no window flashing up.
+    engine::World world;
+    engine::Random::InitState(arguments->seed);
+    const ScenePath scene = ScenePath::Of(arguments->scene.empty() ? GAME_SCENE : arguments->scene);
+    const engine::DirectoryAssetSource assets(scene.assetsRoot);
+    if (!engine::SceneLoader(assets).Load(scene.file)) {
+        return 1;
+    }
+
+    engine::SdlWindow::Options windowOptions;
+    if (arguments->width > 0) {
+        windowOptions.width = arguments->width;
+        windowOptions.height = arguments->height;
+    }
+    const auto window = engine::SdlWindow::Create(windowOptions);
     if (!window) {
         return 1;
     }
@@ -52,7 +81,14 @@ int main(int argc, char** argv) {
     if (!renderer.ok()) {
         return 1;
     }
-    engine::World world;
-    TestScene::Build(world);
+
+    const ScriptPlayer player(*script);
+    engine::MainLoop::Options loopOptions;
+    loopOptions.maxFrames = arguments->frames;
+    loopOptions.screenshotPath = arguments->screenshot;
+    loopOptions.beforeFrame = [&player](int frame) { player.Feed(frame); };
+    loopOptions.afterFrame = [&player, &renderer](int frame) {
+        return player.Capture(frame, renderer);
+    };
     return engine::MainLoop::Run(*window, world, renderer, loopOptions);
 }

@@ -24,8 +24,14 @@ int MainLoop::Run(SdlWindow& window, World& world, Renderer& renderer, const Opt
             continue;
         }
         const auto start = Clock::now();
+        if (options.beforeFrame) {
+            options.beforeFrame(world.frameCount() + 1);
+        }
         world.Step();
         ++frames;
+        if (options.afterFrame && !options.afterFrame(world.frameCount())) {
+            result = 1;
+        }
         const bool last = options.maxFrames > 0 && frames >= options.maxFrames;
         if (last && !options.screenshotPath.empty() &&
             !Screenshot::Capture(renderer, options.screenshotPath)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -18,9 +19,17 @@ public:
         int maxFrames = 0;
         // Where to write a PNG of the last frame drawn before stopping.
         std::string screenshotPath;
+        // Called before each frame is stepped with the number the frame will
+        // have (the world's frame count during it), so input fed here is read
+        // by that frame.
+        std::function<void(int frame)> beforeFrame;
+        // Called once a frame is drawn and before it is shown, while its
+        // pixels can still be read; false makes Run return 1 without stopping.
+        std::function<bool(int frame)> afterFrame;
     };
 
-    // Returns the process exit code: 0, or 1 when the screenshot failed.
+    // Returns the process exit code: 0, or 1 when a screenshot or afterFrame
+    // failed.
     static int Run(SdlWindow& window, World& world, Renderer& renderer, const Options& options);
 };
 

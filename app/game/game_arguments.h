@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the game window was asked to do; see Help() for the options.
+struct GameArguments {
+    static constexpr const char* kUsage =
+        "usage: game [scene.json] [--frames N] [--screenshot FILE.png] [--size WxH] "
+        "[--script FILE] [--seed S] [--help]";
+
+    // Empty for the game's own scene.
+    std::string scene;
+    // 0 runs until the window is closed.
+    int frames = 0;
+    std::string screenshot;
+    // Window size in points; 0 keeps the window's own default.
+    int width = 0;
+    int height = 0;
+    std::string script;
+    std::uint32_t seed = 0;
+    bool help = false;
+
+    // The arguments, or nullopt with `problem` saying what is wrong.
+    static std::optional<GameArguments> Parse(int argc, const char* const* argv,
+                                              std::string& problem);
+    // The usage line, every option and the input script format.
+    static std::string Help();
+};

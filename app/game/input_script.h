@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector2.h"
+
+// A recorded session for the game window: pointer events and screenshots,
+// each at the frame it belongs to, in the order they happen. The text format
+// is described at the top of input_script.cpp and in the app's --help.
+class InputScript {
+public:
+    struct Event {
+        enum class Kind { Down, Move, Up, Screenshot };
+
+        // The world's frame count during the frame the event belongs to.
+        int frame = 1;
+        Kind kind = Kind::Move;
+        // Screen pixels from the bottom left, for pointer events.
+        engine::Vector2 position;
+        // Where the PNG goes, for screenshots.
+        std::string file;
+    };
+
+    // The script in `text`, or nullopt with `problem` naming the bad line
+    // ("line 3: ...").
+    static std::optional<InputScript> Parse(std::string_view text, std::string& problem);
+    // The script in the file at `path`, or nullopt with `problem` starting with
+    // the path ("route.txt: line 3: ...").
+    static std::optional<InputScript> Load(const std::string& path, std::string& problem);
+
+    const std::vector<Event>& events() const { return events_; }
+    // The frame of the last event, 0 for a script without any.
+    int lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+
+private:
+    std::vector<Event> events_;
+};

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/game/input_script.h"
+#include "app/game/script_player.h"
+#include "engine/data/directory_asset_source.h"
+#include "engine/data/scene_loader.h"
+#include "engine/render/screen.h"
+#include "engine/scene/transform.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/home_canvas.h"
+#include "game/flow/level.h"
+#include "game/flow/ui_main_manager.h"
+#include "game/player/draw_line.h"
+#include "game/player/player.h"
+#include "tests/support/world_fixture.h"
+
+namespace {
+
+using Kind = InputScript::Event::Kind;
+
+std::string ProjectRoot() {
+    const char* root = std::getenv("PROJECT_SOURCE_DIR");
+    return root != nullptr ? root : ".";
+}
+
+// The shipped route script replayed on the shipped game scene at the window
+// size it was written for, without a window: a player tapping to play and
+// drawing the assassin's first route.
+class FirstRouteTest : public engine::test::WorldFixture {
+protected:
+    FirstRouteTest() {
+        engine::Screen::SetSize(720, 1280);
+        std::string problem;
+        script = InputScript::Load(ProjectRoot() + "/assets/scripts/first_route.txt", problem);
+        EXPECT_TRUE(script.has_value()) << problem;
+        loaded = engine::SceneLoader(assets).Load("scenes/game.json");
+    }
+
+    // Steps through `frame`, feeding each frame's events as the window does.
+    void PlayThrough(int frame) {
+        const ScriptPlayer player(*script);
+        while (world.frameCount() < frame) {
+            player.Feed(world.frameCount() + 1);
+            world.Step();
+        }
+    }
+    // The frame of the script's `count`-th event of `kind`, counted from 1.
+    int FrameOf(Kind kind, int count) const {
+        for (const InputScript::Event& event : script->events()) {
+            if (event.kind == kind && --count == 0) {
+                return event.frame;
+            }
+        }
+        ADD_FAILURE() << "the script has too few events of that kind";
+        return 0;
+    }
+    static Player* Assassin() {
+        for (const engine::Handle<Player>& player : GameController::Instance()->level->players) {
+            if (player->PlayerType == PlayerType::Assassin) {
+                return player.Get();
+            }
+        }
+        return nullptr;
+    }
+
+    const engine::DirectoryAssetSource assets{ProjectRoot() + "/assets"};
+    std::optional<InputScript> script;
+    std::optional<engine::LoadedScene> loaded;
+};
+
+TEST_F(FirstRouteTest, TapsToPlayThenTheAssassinWalksTheDrawnRouteToItsEnd) {
+    ASSERT_TRUE(script.has_value());
+    ASSERT_TRUE(loaded.has_value());
+
+    PlayThrough(FrameOf(Kind::Up, 1));
+    EXPECT_TRUE(GameController::Instance()->drawLine->enabled());
+    EXPECT_FALSE(UIMainManager::Instance()->HomeCanvas->IsVisible());
+    Player* assassin = Assassin();
+    ASSERT_NE(assassin, nullptr);
+    const engine::Vector3 home = assassin->transform()->position();
+
+    PlayThrough(FrameOf(Kind::Up, 2));
+    const std::vector<engine::Vector3> route = assassin->path;
+    ASSERT_GE(route.size(), 5u) << "the drag should start on the assassin and cross the floor";
+    EXPECT_EQ(route.front(), home);
+    EXPECT_GT(engine::Vector3::Distance(route.front(), route.back()), 5.0f);
+
+    PlayThrough(FrameOf(Kind::Up, 2) + 30);
+    const engine::Vector3 walking = assassin->transform()->position();
+    EXPECT_GT(engine::Vector3::Distance(walking, home), 0.5f);
+    EXPECT_GT(engine::Vector3::Distance(walking, route.back()), 0.5f);
+
+    PlayThrough(script->lastFrame());
+    EXPECT_LT(engine::Vector3::Distance(assassin->transform()->position(), route.back()), 0.05f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace

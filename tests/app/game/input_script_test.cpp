@@ -1,0 +1,112 @@
+#include "app/game/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Kind = InputScript::Event::Kind;
+
+TEST(InputScriptTest, ReadsEveryKindOfEventInOrderSkippingCommentsAndBlankLines) {
+    std::string problem;
+    const std::optional<InputScript> script = InputScript::Parse(
+        "# a tap, then a drag\r\n"
+        "\n"
+        "  10 down 360 640\n"
+        "10 move 361.5 -2\n"
+        "   # indented comment\n"
+        "12\tup\t1e2 7  \n"
+        "12 screenshot shots/after tap.png\n"
+        "40 screenshot end.png",
+        problem);
+    ASSERT_TRUE(script.has_value()) << problem;
+    const auto& events = script->events();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].frame, 10);
+    EXPECT_EQ(events[0].kind, Kind::Down);
+    EXPECT_EQ(events[0].position, engine::Vector2(360.0f, 640.0f));
+    EXPECT_EQ(events[1].kind, Kind::Move);
+    EXPECT_EQ(events[1].position, engine::Vector2(361.5f, -2.0f));
+    EXPECT_EQ(events[2].frame, 12);
+    EXPECT_EQ(events[2].kind, Kind::Up);
+    EXPECT_EQ(events[2].position, engine::Vector2(100.0f, 7.0f));
+    EXPECT_EQ(events[3].kind, Kind::Screenshot);
+    EXPECT_EQ(events[3].frame, 12);
+    EXPECT_EQ(events[3].file, "shots/after tap.png");
+    EXPECT_EQ(events[4].frame, 40);
+    EXPECT_EQ(events[4].file, "end.png");
+    EXPECT_EQ(script->lastFrame(), 40);
+}
+
+TEST(InputScriptTest, AnEmptyScriptHasNoEvents) {
+    std::string problem;
+    const std::optional<InputScript> script = InputScript::Parse("# nothing yet\n\n", problem);
+    ASSERT_TRUE(script.has_value());
+    EXPECT_TRUE(script->events().empty());
+    EXPECT_EQ(script->lastFrame(), 0);
+}
+
+TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndSaysWhatWasExpected) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tap 1 2", "line 1: expected a frame number of 1 or more, found \"tap\""},
+        {"# ok\n0 down 1 2", "line 2: expected a frame number of 1 or more, found \"0\""},
+        {"-3 down 1 2", "line 1: expected a frame number of 1 or more, found \"-3\""},
+        {"2.5 down 1 2", "line 1: expected a frame number of 1 or more, found \"2.5\""},
+        {"99999999999 down 1 2",
+         "line 1: expected a frame number of 1 or more, found \"99999999999\""},
+        {"5",
+         "line 1: expected down, move, up or screenshot after the frame, found the end of "
+         "the line"},
+        {"5 tap 1 2",
+         "line 1: expected down, move, up or screenshot after the frame, found \"tap\""},
+        {"5 DOWN 1 2",
+         "line 1: expected down, move, up or screenshot after the frame, found \"DOWN\""},
+        {"5 down 1",
+         "line 1: expected the pointer's x and y in screen pixels, found the end of "
+         "the line"},
+        {"5 down 1,2 3", "line 1: expected the pointer's x and y in screen pixels, found \"1,2\""},
+        {"5 move 1 nan", "line 1: expected the pointer's x and y in screen pixels, found \"nan\""},
+        {"5 move inf 1", "line 1: expected the pointer's x and y in screen pixels, found \"inf\""},
+        {"5 up 1 2 3", "line 1: expected the end of the line after the position, found \"3\""},
+        {"5 screenshot", "line 1: expected the .png file to write, found the end of the line"},
+        {"5 screenshot shot.jpg", "line 1: expected the .png file to write, found \"shot.jpg\""},
+        {"5 screenshot .png", "line 1: expected the .png file to write, found \".png\""},
+        {"10 down 1 2\n\n9 up 1 2", "line 3: frame 9 comes after frame 10; frames never go back"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string problem;
+        EXPECT_FALSE(InputScript::Parse(text, problem).has_value()) << text;
+        EXPECT_EQ(problem, expected) << text;
+    }
+}
+
+TEST(InputScriptTest, LoadReadsAFileAndPutsItsPathBeforeAProblem) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "input_script_test_route.txt";
+    std::ofstream(path) << "3 down 1 2\n4 up 1 2\n5 wave 1 2\n";
+    std::string problem;
+    EXPECT_FALSE(InputScript::Load(path.string(), problem).has_value());
+    EXPECT_EQ(problem, path.string() +
+                           ": line 3: expected down, move, up or screenshot after the frame, "
+                           "found \"wave\"");
+
+    std::ofstream(path) << "3 down 1 2\n4 up 1 2\n";
+    const std::optional<InputScript> script = InputScript::Load(path.string(), problem);
+    ASSERT_TRUE(script.has_value()) << problem;
+    EXPECT_EQ(script->events().size(), 2u);
+    std::filesystem::remove(path);
+}
+
+TEST(InputScriptTest, LoadOfAMissingFileOrAFolderIsAProblem) {
+    for (const std::string& path :
+         {std::string("no/such/script.txt"), std::filesystem::temp_directory_path().string()}) {
+        std::string problem;
+        EXPECT_FALSE(InputScript::Load(path, problem).has_value()) << path;
+        EXPECT_EQ(problem, path + ": there is no such file, or it cannot be read");
+    }
+}
+
+}  // namespace

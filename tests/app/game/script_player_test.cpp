@@ -1,0 +1,127 @@
+#include "app/game/script_player.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/platform/log_capture.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+InputScript ParseScript(const std::string& text) {
+    std::string problem;
+    std::optional<InputScript> script = InputScript::Parse(text, problem);
+    EXPECT_TRUE(script.has_value()) << problem;
+    return script.value_or(InputScript());
+}
+
+// Hands out a small red frame, as a GL renderer would after drawing.
+class PixelRenderer : public engine::Renderer {
+public:
+    void Render(const engine::RenderFrame&) override {}
+    std::optional<engine::Texture> ReadPixels() override {
+        engine::Texture pixels(2, 1);
+        pixels.SetPixel(0, 0, engine::Color32(255, 0, 0, 255));
+        return pixels;
+    }
+};
+
+class ScriptPlayerTest : public ::testing::Test {
+protected:
+    ScriptPlayerTest() { engine::Input::Reset(); }
+    ~ScriptPlayerTest() override {
+        engine::Input::Reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Feeds `frame` and turns it into the pointer state the game reads.
+    void PlayFrame(const ScriptPlayer& player, int frame) {
+        player.Feed(frame);
+        engine::Input::Update();
+    }
+
+    static bool IsPng(const std::filesystem::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        char signature[8] = {};
+        stream.read(signature, sizeof signature);
+        return stream && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "script_player_test";
+};
+
+TEST_F(ScriptPlayerTest, FeedsEachFramesPointerEventsJustBeforeThatFrame) {
+    const InputScript script = ParseScript(
+        "3 down 10 20\n"
+        "3 move 30 40\n"
+        "3 screenshot ignored.png\n"
+        "6 up 50 60\n");
+    const ScriptPlayer player(script);
+
+    PlayFrame(player, 2);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+
+    PlayFrame(player, 3);
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(engine::Input::mousePosition(), engine::Vector3(30.0f, 40.0f, 0.0f));
+
+    PlayFrame(player, 4);
+    EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(engine::Input::GetMouseButton(0));
+
+    // Frame 5 is never played; frame 6 still gets its release.
+    PlayFrame(player, 6);
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+    EXPECT_EQ(engine::Input::mousePosition(), engine::Vector3(50.0f, 60.0f, 0.0f));
+    EXPECT_FALSE(std::filesystem::exists("ignored.png"));
+}
+
+TEST_F(ScriptPlayerTest, WritesTheScreenshotsOfTheDrawnFrameOnly) {
+    std::filesystem::create_directories(folder);
+    const InputScript script = ParseScript(
+        "4 down 1 1\n"
+        "4 screenshot " +
+        (folder / "a.png").string() +
+        "\n"
+        "4 screenshot " +
+        (folder / "b.png").string() +
+        "\n"
+        "9 screenshot " +
+        (folder / "later.png").string() + "\n");
+    const ScriptPlayer player(script);
+    PixelRenderer renderer;
+
+    EXPECT_TRUE(player.Capture(3, renderer));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(player.Capture(4, renderer));
+    EXPECT_TRUE(IsPng(folder / "a.png"));
+    EXPECT_TRUE(IsPng(folder / "b.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "later.png"));
+}
+
+TEST_F(ScriptPlayerTest, AScreenshotThatCannotBeWrittenFailsTheFrameAndSaysSo) {
+    const InputScript script =
+        ParseScript("2 screenshot " + (folder / "no" / "such" / "folder.png").string() + "\n" +
+                    "3 screenshot " + (folder / "headless.png").string() + "\n");
+    const ScriptPlayer player(script);
+    engine::LogCapture log;
+
+    PixelRenderer renderer;
+    EXPECT_FALSE(player.Capture(2, renderer));
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        "Screenshot: cannot write " + (folder / "no" / "such" / "folder.png").string()));
+
+    engine::NullRenderer headless;
+    EXPECT_FALSE(player.Capture(3, headless));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Screenshot: the renderer has no pixels to read"));
+}
+
+}  // namespace
