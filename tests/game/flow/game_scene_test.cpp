@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -117,5 +118,50 @@ TEST_F(GameSceneTest, RetryOnTheWinPanelRebuildsTheSameLevel) {
     EXPECT_EQ(Controller().level->colorcam, Template(0)->colorcam);
     EXPECT_TRUE(Home().IsVisible());
 }
+
+// Both panels sit in the same place, so the outcome decides which panel's
+// button a tap reaches.
+struct EndButtonCase {
+    std::string name;
+    const char* button;
+    bool iswin;
+    int index;
+};
+
+void PrintTo(const EndButtonCase& c, std::ostream* out) {
+    *out << c.button;
+}
+
+class EndButtonTest : public GameSceneTest, public ::testing::WithParamInterface<EndButtonCase> {};
+
+TEST_P(EndButtonTest, HidesTheEndScreenAndRebuildsTheLevelItNames) {
+    const EndButtonCase& c = GetParam();
+    ASSERT_TRUE(loaded.has_value());
+    StepSeconds(0.5f);
+    TapObject("home/tap");
+    const int firstId = Controller().level->GetInstanceID();
+    Controller().EndGame(c.iswin);
+    StepSeconds(3.5f);
+    ASSERT_TRUE(End().IsVisible());
+
+    TapObject(c.button);
+    EXPECT_FALSE(End().IsVisible());
+    EXPECT_EQ(LevelIndex(), c.index);
+    StepSeconds(0.2f);
+
+    ASSERT_TRUE(Controller().level);
+    EXPECT_NE(Controller().level->GetInstanceID(), firstId);
+    EXPECT_EQ(Controller().level->colorcam, Template(c.index)->colorcam);
+    EXPECT_TRUE(Home().IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(WinAndFailPanels, EndButtonTest,
+                         ::testing::Values(EndButtonCase{"WinRetry", "end/win/retry", true, 0},
+                                           EndButtonCase{"WinNext", "end/win/next", true, 1},
+                                           EndButtonCase{"FailRetry", "end/fail/retry", false, 0},
+                                           EndButtonCase{"FailNext", "end/fail/next", false, 1}),
+                         [](const ::testing::TestParamInfo<EndButtonCase>& test) {
+                             return test.param.name;
+                         });
 
 }  // namespace

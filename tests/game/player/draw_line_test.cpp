@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycast_hit.h"
+#include "game/flow/scene_constants.h"
 #include "tests/game/player/route_fixture.h"
 
 namespace {
@@ -73,6 +78,24 @@ TEST_F(DrawLineTest, PointsAreSpacedByMoreThanTheDistanceFromTheLastAcceptedOne)
     ExpectRoute(drawLine->path, {{0, 0, 0}, {0, 0, 1}, {0, 0, 1.7f}});
     ExpectNear(drawLine->start, {0, 0, 1.7f});
     ExpectNear(drawLine->trail->transform()->position(), {0, kLineHeight, 1.7f});
+}
+
+TEST_F(DrawLineTest, AFloorPointExactlyTheSpacingAwayIsNotTaken) {
+    Press({0, 0, 0});
+    const Vector3 target(0, 0, 1.5f);
+    const engine::Vector2 screen = ScreenOf(target);
+    engine::RaycastHit floor;
+    ASSERT_TRUE(engine::Physics::Raycast(
+        engine::Camera::main()->ScreenPointToRay(Vector3(screen.x, screen.y, 0)), floor, 1000.0f,
+        SceneConstants::Layers::GroundMask));
+    drawLine->delta_distance = Vector3::Distance(floor.point, drawLine->start);
+
+    MoveTo(target);
+    ExpectRoute(drawLine->path, {{0, 0, 0}});
+
+    drawLine->delta_distance = std::nextafter(drawLine->delta_distance, 0.0f);
+    MoveTo(target);
+    ExpectRoute(drawLine->path, {{0, 0, 0}, target});
 }
 
 TEST_F(DrawLineTest, DraggingOffTheFloorAddsNothingUntilTheFingerIsBack) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/math/vector3.h"
 #include "engine/render/particle_system.h"
 #include "game/flow/die_type.h"
+#include "game/flow/scene_constants.h"
 #include "tests/game/player/route_fixture.h"
 
 namespace {
@@ -62,6 +64,41 @@ TEST_F(PlayerTest, WalksTheRouteAtTheConfiguredSpeedThenIdles) {
     ExpectNear(assassin->transform()->position(), assassin->path.back());
     EXPECT_FALSE(assassin->line->enabled());
     EXPECT_EQ(LastTrigger(*assassin), AnimatorParamater::Idle);
+}
+
+TEST_F(PlayerTest, ShippedCharactersCarryTheirColliderOnTheCharacterLayerTaggedPlayer) {
+    for (const Player* player : {assassin, thief, worker, disguised}) {
+        SCOPED_TRACE(player->name());
+        ASSERT_TRUE(player->collider);
+        EXPECT_EQ(player->collider->sceneObject(), player->sceneObject());
+        EXPECT_EQ(player->collider->sceneObject()->layer(), SceneConstants::Layers::Player);
+        EXPECT_TRUE(player->collider->CompareTag(SceneConstants::Tags::Player));
+        EXPECT_TRUE(player->collider->enabled());
+    }
+}
+
+// A corner in the route: a smooth curve swings out beyond it, where straight
+// segments would stay on the inside, and the character faces along the way.
+TEST_F(PlayerTest, WalksASmoothCurveThroughTheRouteLookingAhead) {
+    DrawRoute(*assassin, {{2, 0, 0}, {2, 0, 2}});
+    ASSERT_EQ(assassin->path.size(), 3u);
+
+    float leastZ = 0.0f;
+    bool checkedHeading = false;
+    for (int frame = 0; frame < FramesToWalk(5.0f); ++frame) {
+        StepFrames(1);
+        const Vector3 position = assassin->transform()->position();
+        leastZ = std::min(leastZ, position.z);
+        if (!checkedHeading && position.x >= 1.0f) {
+            checkedHeading = true;
+            EXPECT_GT(assassin->transform()->forward().x, 0.9f) << "faces along the first leg";
+        }
+    }
+
+    EXPECT_TRUE(checkedHeading);
+    EXPECT_LT(leastZ, -0.05f) << "straight segments never leave z >= 0";
+    ExpectNear(assassin->transform()->position(), {2, 0, 2});
+    EXPECT_FALSE(assassin->line->enabled());
 }
 
 TEST_F(PlayerTest, AOnePointRouteCompletesAtOnceAndHidesTheLine) {
