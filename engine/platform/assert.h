@@ -14,7 +14,6 @@ namespace engine {
 #ifdef NDEBUG
 #define ENGINE_ASSERT(condition, message) ((void)0)
 #else
-#define ENGINE_ASSERT(condition, message)                                        \
-    ((condition) ? (void)0                                                       \
-                 : ::engine::AssertFailed(#condition, (message), __FILE__, __LINE__))
+#define ENGINE_ASSERT(condition, message) \
+    ((condition) ? (void)0 : ::engine::AssertFailed(#condition, (message), __FILE__, __LINE__))
 #endif

@@ -10,7 +10,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view message) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& entry) {
@@ -19,8 +21,9 @@ bool LogCapture::Contains(LogLevel level, std::string_view message) const {
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [&](const LogEntry& entry) { return entry.level == level; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [&](const LogEntry& entry) { return entry.level == level; }));
 }
 
 }  // namespace engine

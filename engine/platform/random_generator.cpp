@@ -14,7 +14,9 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 
 }  // namespace
 
-RandomGenerator::RandomGenerator(std::uint32_t seed) { Seed(seed); }
+RandomGenerator::RandomGenerator(std::uint32_t seed) {
+    Seed(seed);
+}
 
 void RandomGenerator::Seed(std::uint32_t seed) {
     std::uint64_t x = seed;

@@ -29,14 +29,18 @@ private:
 namespace Random {
 
 RandomGenerator& Shared();
-inline void InitState(std::uint32_t seed) { Shared().Seed(seed); }
+inline void InitState(std::uint32_t seed) {
+    Shared().Seed(seed);
+}
 inline int Range(int minInclusive, int maxExclusive) {
     return Shared().Range(minInclusive, maxExclusive);
 }
 inline float Range(float minInclusive, float maxInclusive) {
     return Shared().Range(minInclusive, maxInclusive);
 }
-inline float Value() { return Shared().Value(); }
+inline float Value() {
+    return Shared().Value();
+}
 
 }  // namespace Random
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/log.h"
 #include "engine/platform/assert.h"
+#include "engine/platform/log.h"
 #include "engine/platform/log_capture.h"
 
 namespace engine {
@@ -13,8 +13,8 @@ TEST(LogCapture, CollectsLinesInOrderAndRestoresThePreviousSink) {
         LogCapture inner;
         Log::Info("first");
         Log::Error("second");
-        EXPECT_EQ(inner.Entries(), (std::vector<LogEntry>{{LogLevel::Info, "first"},
-                                                          {LogLevel::Error, "second"}}));
+        EXPECT_EQ(inner.Entries(),
+                  (std::vector<LogEntry>{{LogLevel::Info, "first"}, {LogLevel::Error, "second"}}));
         EXPECT_TRUE(inner.Contains(LogLevel::Error, "second"));
         EXPECT_FALSE(inner.Contains(LogLevel::Warning, "second"));
     }
