@@ -39,13 +39,12 @@ const engine::ComponentRegistration<Part> kPartType("BenchPart", [](auto& type) 
 });
 
 // The peer: what the frame loop does at its core, with no engine around it:
-// three passes (every frame, after movement, GUI) of calls that cannot be
-// inlined, on objects allocated one by one.
+// one call that cannot be inlined per object allocated one by one. The frame
+// loop leaves classes without after-movement or GUI callbacks out of those
+// passes, so an object that only updates costs the peer one call too.
 struct PlainUpdatable {
     virtual ~PlainUpdatable() = default;
     virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
 };
 struct PlainEmpty : PlainUpdatable {
     [[gnu::noinline]] void Update() override { benchmark::ClobberMemory(); }
@@ -86,16 +85,6 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
             PlainUpdatable* target = object.get();
             benchmark::DoNotOptimize(target);
             target->Update();
-        }
-        for (const auto& object : objects) {
-            PlainUpdatable* target = object.get();
-            benchmark::DoNotOptimize(target);
-            target->LateUpdate();
-        }
-        for (const auto& object : objects) {
-            PlainUpdatable* target = object.get();
-            benchmark::DoNotOptimize(target);
-            target->OnGUI();
         }
     }
     SetPerBehaviour(state, count);
