@@ -50,12 +50,15 @@ bool RaySphere(Vector3 origin, Vector3 direction, Vector3 center, float radius, 
     if (discriminant < 0.0f) {
         return false;
     }
-    const float t = std::max(0.0f, -along - std::sqrt(discriminant));
+    const float root = std::sqrt(discriminant);
+    const float t = -along - root;
     if (t > maxDistance) {
         return false;
     }
-    distance = t;
-    normal = (m + direction * t).Normalized();
+    // From the perpendicular offset too: m + direction * t would lose the
+    // digits of a far origin.
+    distance = std::max(0.0f, t);
+    normal = (t > 0.0f ? perpendicular - direction * root : m).Normalized();
     return true;
 }
 

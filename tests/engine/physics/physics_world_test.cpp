@@ -1,0 +1,122 @@
+#include "engine/physics/physics_world.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace engine {
+namespace {
+
+Pose At(Vector3 position) {
+    return {position, Quaternion::Identity()};
+}
+
+const BoxShape kUnitBox{{}, {1, 1, 1}};
+
+TEST(PhysicsWorld, RaysSkipWhatTheyShouldNotSee) {
+    PhysicsWorld world;
+    world.Add(kUnitBox, At({0, 0, 2}), 3, true, 1);   // a trigger
+    world.Add(kUnitBox, At({0, 0, 4}), 5, false, 2);  // another layer
+    world.Add(kUnitBox, At({0, 0, 6}), 3, false, 3);
+    RayHit hit;
+    struct Case {
+        std::uint32_t mask;
+        bool triggers;
+        int key;
+    };
+    for (const Case& c : {Case{1u << 3, true, 1}, Case{1u << 3, false, 3}, Case{1u << 5, true, 2},
+                          Case{~0u, false, 2}}) {
+        ASSERT_TRUE(world.Raycast({}, Vector3::Forward(), 100, c.mask, c.triggers, hit));
+        EXPECT_EQ(world.Key(hit.proxy), c.key);
+    }
+    EXPECT_FALSE(world.Raycast({}, Vector3::Forward(), 100, 1u << 7, true, hit));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(world.Raycast({}, Vector3::Forward(), -1, ~0u, true, hit));
+    EXPECT_FALSE(world.Raycast({}, Vector3::Forward(), nan, ~0u, true, hit));
+    EXPECT_FALSE(world.Raycast({}, {nan, 0, 1}, 100, ~0u, true, hit));
+    EXPECT_TRUE(world.Raycast({}, Vector3::Forward(), std::numeric_limits<float>::infinity(), ~0u,
+                              true, hit));
+}
+
+TEST(PhysicsWorld, EqualHitsGoToTheLowerKeyWhateverTheTree) {
+    PhysicsWorld world;
+    for (int key : {7, 3, 9, 5}) {
+        world.Add(kUnitBox, At({0, 0, 3}), 0, false, key);
+    }
+    RayHit hit;
+    ASSERT_TRUE(world.Raycast({}, Vector3::Forward(), 100, ~0u, true, hit));
+    EXPECT_EQ(world.Key(hit.proxy), 3);
+}
+
+TEST(PhysicsWorld, MovedReshapedAndRemovedShapesAreSeenAsTheyAreNow) {
+    PhysicsWorld world;
+    std::vector<PhysicsWorld::ProxyId> ids;
+    for (int i = 0; i < 40; ++i) {
+        ids.push_back(world.Add(kUnitBox, At({float(i) * 3, 0, 10}), 0, false, i));
+    }
+    RayHit hit;
+    ASSERT_TRUE(world.Raycast({30, 0, 0}, Vector3::Forward(), 100, ~0u, true, hit));
+    EXPECT_EQ(world.Key(hit.proxy), 10);
+
+    world.Place(ids[10], kUnitBox, At({30, 0, 20}));
+    world.Place(ids[25], SphereShape{{}, 1}, At({30, 0, 5}));
+    ASSERT_TRUE(world.Raycast({30, 0, 0}, Vector3::Forward(), 100, ~0u, true, hit));
+    EXPECT_EQ(world.Key(hit.proxy), 25);
+    EXPECT_FLOAT_EQ(hit.distance, 4.0f);
+
+    world.Remove(ids[25]);
+    ASSERT_TRUE(world.Raycast({30, 0, 0}, Vector3::Forward(), 100, ~0u, true, hit));
+    EXPECT_EQ(world.Key(hit.proxy), 10);
+    const PhysicsWorld::ProxyId reused = world.Add(kUnitBox, At({30, 0, 2}), 0, false, 99);
+    EXPECT_EQ(reused, ids[25]) << "freed ids are handed out again";
+    ASSERT_TRUE(world.Raycast({30, 0, 0}, Vector3::Forward(), 100, ~0u, true, hit));
+    EXPECT_EQ(world.Key(hit.proxy), 99);
+    EXPECT_EQ(world.Count(), 40);
+}
+
+TEST(PhysicsWorld, OverlapSphereOrdersByKey) {
+    PhysicsWorld world;
+    world.Add(kUnitBox, At({1, 0, 0}), 0, false, 30);
+    world.Add(kUnitBox, At({-1, 0, 0}), 0, false, 10);
+    world.Add(kUnitBox, At({0, 0, 1}), 1, false, 20);
+    world.Add(kUnitBox, At({0, 0, -1}), 0, true, 5);
+    world.Add(kUnitBox, At({0, 0, 9}), 0, false, 1);
+    std::vector<PhysicsWorld::ProxyId> found;
+    world.OverlapSphere({}, 1.0f, 1u, false, found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(world.Key(found[0]), 10);
+    EXPECT_EQ(world.Key(found[1]), 30);
+    world.OverlapSphere({}, -1.0f, ~0u, true, found);
+    EXPECT_TRUE(found.empty());
+}
+
+TEST(PhysicsWorld, TriggerPairs) {
+    PhysicsWorld world;
+    const auto a = world.Add(kUnitBox, At({0, 0, 0}), 1, true, 4);
+    const auto b = world.Add(kUnitBox, At({0.5f, 0, 0}), 1, true, 2);
+    const auto c = world.Add(kUnitBox, At({-0.9f, 0, 0}), 2, false, 3);
+    world.Add(kUnitBox, At({-1.8f, 0, 0}), 2, false, 1);   // touches c only: no trigger
+    world.Add(kUnitBox, At({1.505f, 0, 0}), 1, false, 5);  // 0.005 from b
+    LayerCollisionMatrix matrix;
+    std::vector<PhysicsWorld::ProxyPair> pairs;
+
+    world.FindTriggerPairs(matrix, 0.0f, pairs);
+    const std::vector<PhysicsWorld::ProxyPair> expected{{b, a}, {c, a}};
+    EXPECT_EQ(pairs, expected) << "two triggers make one pair; the lower key goes first";
+
+    world.FindTriggerPairs(matrix, 0.01f, pairs);
+    EXPECT_EQ(pairs.size(), 3u) << "within the contact offset";
+
+    matrix.IgnoreLayerCollision(1, 2);
+    world.FindTriggerPairs(matrix, 0.0f, pairs);
+    EXPECT_EQ(pairs, (std::vector<PhysicsWorld::ProxyPair>{{b, a}}));
+
+    world.SetTrigger(a, false);
+    world.SetTrigger(b, false);
+    world.FindTriggerPairs(matrix, 0.0f, pairs);
+    EXPECT_TRUE(pairs.empty());
+}
+
+}  // namespace
+}  // namespace engine

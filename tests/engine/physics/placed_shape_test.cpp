@@ -1,0 +1,265 @@
+#include "engine/physics/placed_shape.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/math/mathf.h"
+
+namespace engine {
+namespace {
+
+struct RayCase {
+    const char* name;
+    Shape shape;
+    Pose pose;
+    Vector3 origin;
+    Vector3 direction;
+    float maxDistance;
+    std::optional<float> distance;  // none: a miss
+    Vector3 normal;
+};
+
+Pose At(Vector3 position, Vector3 euler = {}, Vector3 scale = Vector3::One()) {
+    return {position, Quaternion::Euler(euler), scale};
+}
+
+std::shared_ptr<const TriangleMesh> Square() {
+    // Two triangles on the local floor, clockwise seen from above.
+    const Vector3 corners[] = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    return TriangleMesh::Create(corners, indices);
+}
+
+class PlacedShapeRays : public ::testing::TestWithParam<RayCase> {};
+
+TEST_P(PlacedShapeRays, FirstHitDistanceAndNormal) {
+    const RayCase& c = GetParam();
+    const PlacedShape placed(c.shape, c.pose);
+    const Vector3 unit = c.direction.Normalized();
+    float distance = -1.0f;
+    Vector3 normal;
+    const bool hit = placed.Raycast(BvhRay(c.origin, unit), unit, c.maxDistance, distance, normal);
+    ASSERT_EQ(hit, c.distance.has_value());
+    if (hit) {
+        EXPECT_NEAR(distance, *c.distance, 1e-5f);
+        EXPECT_NEAR((normal - c.normal).Magnitude(), 0.0f, 1e-5f);
+    }
+}
+
+const float kRoot2 = std::sqrt(2.0f);
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlacedShapeRays,
+                         ::testing::Values(RayCase{"BoxFace",
+                                                   BoxShape{{}, {2, 2, 2}},
+                                                   At({0, 0, 5}),
+                                                   {},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   4.0f,
+                                                   Vector3::Back()},
+                                           RayCase{"BoxOffCentreAndScaled",
+                                                   BoxShape{{0, 0, 1}, {2, 2, 2}},
+                                                   At({0, 0, 5}, {}, {1, 1, 3}),
+                                                   {},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   5.0f,
+                                                   Vector3::Back()},
+                                           RayCase{"BoxTurnedQuarterStaysExact",
+                                                   BoxShape{{}, {4, 2, 2}},
+                                                   At({0, 0, 5}, {0, 90, 0}),
+                                                   {},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   3.0f,
+                                                   Vector3::Back()},
+                                           RayCase{"BoxTurnedToItsEdge",
+                                                   BoxShape{{}, {2, 2, 2}},
+                                                   At({0, 0, 5}, {0, 45, 0}),
+                                                   {0.01f, 0, 0},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   5.0f - kRoot2 + 0.01f,
+                                                   Vector3{1, 0, -1}.Normalized()},
+                                           RayCase{"BoxJustGrazed",
+                                                   BoxShape{{}, {2, 2, 2}},
+                                                   At({0, 0, 5}),
+                                                   {0.9999f, 0, 0},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   4.0f,
+                                                   Vector3::Back()},
+                                           RayCase{"BoxJustMissed",
+                                                   BoxShape{{}, {2, 2, 2}},
+                                                   At({0, 0, 5}),
+                                                   {1.0001f, 0, 0},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   std::nullopt,
+                                                   {}},
+                                           RayCase{"BoxBeyondMaxDistance",
+                                                   BoxShape{{}, {2, 2, 2}},
+                                                   At({0, 0, 5}),
+                                                   {},
+                                                   Vector3::Forward(),
+                                                   3.9f,
+                                                   std::nullopt,
+                                                   {}},
+                                           RayCase{"BoxBehind",
+                                                   BoxShape{{}, {2, 2, 2}},
+                                                   At({0, 0, 5}),
+                                                   {},
+                                                   Vector3::Back(),
+                                                   100,
+                                                   std::nullopt,
+                                                   {}},
+                                           RayCase{"BoxFromInside",
+                                                   BoxShape{{}, {2, 2, 2}},
+                                                   At({0, 0, 5}),
+                                                   {0, 0, 5},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   std::nullopt,
+                                                   {}},
+                                           RayCase{"BoxFromItsFaceInwards",
+                                                   BoxShape{{}, {2, 2, 2}},
+                                                   At({0, 0, 5}),
+                                                   {0, 0, 4},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   0.0f,
+                                                   Vector3::Back()},
+                                           RayCase{"SphereCentre",
+                                                   SphereShape{{}, 1},
+                                                   At({0, 0, 5}),
+                                                   {},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   4.0f,
+                                                   Vector3::Back()},
+                                           RayCase{"SphereTangent",
+                                                   SphereShape{{}, 1},
+                                                   At({0, 0, 5}),
+                                                   {1, 0, 0},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   5.0f,
+                                                   Vector3::Right()},
+                                           RayCase{"SphereJustMissed",
+                                                   SphereShape{{}, 1},
+                                                   At({0, 0, 5}),
+                                                   {1.0001f, 0, 0},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   std::nullopt,
+                                                   {}},
+                                           RayCase{"SphereScaledByLargestAxis",
+                                                   SphereShape{{}, 1},
+                                                   At({0, 0, 5}, {}, {0.5f, 2, 1}),
+                                                   {},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   3.0f,
+                                                   Vector3::Back()},
+                                           RayCase{"SphereFromInside",
+                                                   SphereShape{{}, 1},
+                                                   At({0, 0, 5}),
+                                                   {0, 0, 5.5f},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   std::nullopt,
+                                                   {}},
+                                           RayCase{"SphereFarAwayStaysAccurate",
+                                                   SphereShape{{}, 1},
+                                                   At({0, 0, 5000}),
+                                                   {0.6f, 0, 0},
+                                                   Vector3::Forward(),
+                                                   1e4f,
+                                                   4999.2f,
+                                                   Vector3{0.6f, 0, -0.8f}},
+                                           RayCase{"CapsuleSide",
+                                                   CapsuleShape{{}, 0.5f, 3, 1},
+                                                   At({0, 0, 5}),
+                                                   {0, 0.8f, 0},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   4.5f,
+                                                   Vector3::Back()},
+                                           RayCase{"CapsuleCapFromAbove",
+                                                   CapsuleShape{{}, 0.5f, 3, 1},
+                                                   At({0, 0, 5}),
+                                                   {0, 10, 5},
+                                                   Vector3::Down(),
+                                                   100,
+                                                   8.5f,
+                                                   Vector3::Up()},
+                                           RayCase{"CapsuleAlongZ",
+                                                   CapsuleShape{{}, 0.5f, 3, 2},
+                                                   At({0, 0, 5}),
+                                                   {},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   3.5f,
+                                                   Vector3::Back()},
+                                           RayCase{"CapsuleShorterThanItsWidthIsASphere",
+                                                   CapsuleShape{{}, 1, 1, 1},
+                                                   At({0, 0, 5}),
+                                                   {0, 0.9f, 0},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   5.0f - std::sqrt(1 - 0.81f),
+                                                   Vector3{0, 0.9f, -std::sqrt(1 - 0.81f)}},
+                                           RayCase{"CapsuleFromInside",
+                                                   CapsuleShape{{}, 0.5f, 3, 1},
+                                                   At({0, 0, 5}),
+                                                   {0, 1, 5},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   std::nullopt,
+                                                   {}},
+                                           RayCase{"MeshFront",
+                                                   MeshShape{Square()},
+                                                   At({0, -2, 0}),
+                                                   {0.5f, 5, 0.5f},
+                                                   Vector3::Down(),
+                                                   100,
+                                                   7.0f,
+                                                   Vector3::Up()},
+                                           RayCase{"MeshBackIsNotHit",
+                                                   MeshShape{Square()},
+                                                   At({0, -2, 0}),
+                                                   {0.5f, -5, 0.5f},
+                                                   Vector3::Up(),
+                                                   100,
+                                                   std::nullopt,
+                                                   {}},
+                                           RayCase{"MeshTurnedAndScaled",
+                                                   MeshShape{Square()},
+                                                   At({0, 0, 4}, {-90, 0, 0}, {2, 1, 1}),
+                                                   {1.5f, 0.5f, 0},
+                                                   Vector3::Forward(),
+                                                   100,
+                                                   4.0f,
+                                                   Vector3::Back()},
+                                           RayCase{"MeshFlattenedByScaleIsEmpty",
+                                                   MeshShape{Square()},
+                                                   At({0, -2, 0}, {}, {1, 1, 0}),
+                                                   {0.5f, 5, 0},
+                                                   Vector3::Down(),
+                                                   100,
+                                                   std::nullopt,
+                                                   {}}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PlacedShape, BoundsHoldTheTurnedShape) {
+    const PlacedShape box(BoxShape{{}, {2, 2, 2}}, At({0, 0, 0}, {0, 45, 0}));
+    EXPECT_NEAR(box.Bounds().max.x, kRoot2, 1e-5f);
+    EXPECT_NEAR(box.Bounds().max.y, 1.0f, 1e-5f);
+    const PlacedShape capsule(CapsuleShape{{}, 0.5f, 3, 0}, At({0, 0, 0}, {0, 0, 90}));
+    EXPECT_NEAR(capsule.Bounds().max.y, 1.5f, 1e-5f);
+    EXPECT_NEAR(capsule.Bounds().max.x, 0.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/physics/triangle_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/separating_axis.h"
+#include "engine/platform/log_capture.h"
+#include "engine/platform/random_generator.h"
+
+namespace engine {
+namespace {
+
+TEST(TriangleMesh, RejectsIndicesThatAreNotWholeTrianglesOfTheVertices) {
+    const std::vector<Vector3> vertices{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    LogCapture log;
+    EXPECT_EQ(TriangleMesh::Create(vertices, std::vector<int>{0, 1}), nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Triangle mesh: the index count 2 is not a multiple of 3"));
+    EXPECT_EQ(TriangleMesh::Create(vertices, std::vector<int>{0, 1, 3}), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Triangle mesh: index 3 at position 2 is outside the 3 vertices"));
+    EXPECT_EQ(TriangleMesh::Create(vertices, std::vector<int>{0, -1, 2}), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
+TEST(TriangleMesh, DropsTrianglesWithoutArea) {
+    const std::vector<Vector3> vertices{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {2, 0, 0}};
+    const auto mesh = TriangleMesh::Create(vertices, std::vector<int>{0, 1, 2, 0, 2, 3, 1, 1, 2});
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->TriangleCount(), 1);
+}
+
+// A bumpy terrain of 2 * 30 * 30 triangles: the tree must find exactly the
+// front face a test of every triangle finds, and the same boxes' triangles.
+TEST(TriangleMesh, RaysAndBoxQueriesMatchATestOfEveryTriangle) {
+    RandomGenerator random(4);
+    std::vector<Vector3> vertices;
+    for (int z = 0; z <= 30; ++z) {
+        for (int x = 0; x <= 30; ++x) {
+            vertices.push_back({float(x), random.Range(-0.5f, 0.5f), float(z)});
+        }
+    }
+    std::vector<int> indices;
+    for (int z = 0; z < 30; ++z) {
+        for (int x = 0; x < 30; ++x) {
+            const int i = z * 31 + x;
+            indices.insert(indices.end(), {i, i + 31, i + 32, i, i + 32, i + 1});
+        }
+    }
+    const auto mesh = TriangleMesh::Create(vertices, indices);
+    ASSERT_NE(mesh, nullptr);
+    for (int i = 0; i < 300; ++i) {
+        const Vector3 origin{random.Range(0.0f, 30.0f), 5, random.Range(0.0f, 30.0f)};
+        const Vector3 direction =
+            Vector3{random.Range(-1.0f, 1.0f), -1, random.Range(-1.0f, 1.0f)}.Normalized();
+        float distance = 0.0f;
+        Vector3 normal;
+        const bool hit = mesh->Raycast(origin, direction, 100, distance, normal);
+        float best = 100.0f;
+        bool any = false;
+        for (int t = 0; t < mesh->TriangleCount(); ++t) {
+            const auto& tri = mesh->GetTriangle(t);
+            const Vector3 n = Vector3::Cross(tri.b - tri.a, tri.c - tri.a);
+            // Möller-Trumbore by hand, front faces only.
+            const float facing = Vector3::Dot(n, direction);
+            if (facing >= 0.0f) {
+                continue;
+            }
+            const float along = Vector3::Dot(n, tri.a - origin) / facing;
+            const Vector3 p = origin + direction * along;
+            const bool inside = Vector3::Dot(Vector3::Cross(tri.b - tri.a, p - tri.a), n) >= 0 &&
+                                Vector3::Dot(Vector3::Cross(tri.c - tri.b, p - tri.b), n) >= 0 &&
+                                Vector3::Dot(Vector3::Cross(tri.a - tri.c, p - tri.c), n) >= 0;
+            if (inside && along >= 0.0f && along < best) {
+                best = along;
+                any = true;
+            }
+        }
+        ASSERT_EQ(hit, any) << i;
+        if (hit) {
+            ASSERT_NEAR(distance, best, 1e-4f) << i;
+            EXPECT_GT(normal.y, 0.0f);
+        }
+    }
+    // Every triangle that truly meets a box must be visited; the tree may
+    // skip those whose own boxes meet it but whose surface does not.
+    for (int i = 0; i < 100; ++i) {
+        const Aabb probe = Aabb::Around({random.Range(0.0f, 30.0f), 0, random.Range(0.0f, 30.0f)},
+                                        {random.Range(0.1f, 2.0f), 1, random.Range(0.1f, 2.0f)});
+        const Vector3 center = probe.Center();
+        const Vector3 half = probe.HalfSize();
+        const auto touches = [&](const TriangleMesh::Triangle& t) {
+            return TriangleOverlapsBox(t.a - center, t.b - center, t.c - center, half);
+        };
+        int expected = 0;
+        for (int t = 0; t < mesh->TriangleCount(); ++t) {
+            expected += touches(mesh->GetTriangle(t));
+        }
+        int found = 0;
+        mesh->Query(probe, [&](const TriangleMesh::Triangle& t) {
+            found += touches(t);
+            return true;
+        });
+        ASSERT_GT(expected, 0);
+        ASSERT_EQ(found, expected) << i;
+    }
+}
+
+}  // namespace
+}  // namespace engine
