@@ -4,6 +4,7 @@
 //   <frame> move <x> <y>            move it there (a drag while pressed)
 //   <frame> up <x> <y>              release it there
 //   <frame> screenshot <file.png>   write a PNG of that frame once it is drawn
+//                                   (missing folders are made)
 //
 // Frames count from 1, the first frame the game steps; an event is fed just
 // before its frame, so that frame reads it. Several events may share a frame

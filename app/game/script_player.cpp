@@ -1,6 +1,8 @@
 #include "app/game/script_player.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
@@ -29,7 +31,17 @@ void ScriptPlayer::Feed(int frame) const {
 bool ScriptPlayer::Capture(int frame, engine::Renderer& renderer) const {
     bool written = true;
     for (const InputScript::Event& event : EventsOf(frame)) {
-        if (event.kind == Kind::Screenshot && !engine::Screenshot::Capture(renderer, event.file)) {
+        if (event.kind != Kind::Screenshot) {
+            continue;
+        }
+        // Scripts keep their pictures in a folder of their own, which may not
+        // exist yet; whether it could be made shows when the file is written.
+        const std::filesystem::path folder = std::filesystem::path(event.file).parent_path();
+        std::error_code ignored;
+        if (!folder.empty()) {
+            std::filesystem::create_directories(folder, ignored);
+        }
+        if (!engine::Screenshot::Capture(renderer, event.file)) {
             written = false;
         }
     }

@@ -17,8 +17,9 @@ public:
 
     // Feeds the pointer events of `frame`, in script order.
     void Feed(int frame) const;
-    // Writes the screenshots of `frame` from what `renderer` drew; false when
-    // any could not be written (each failure is logged).
+    // Writes the screenshots of `frame` from what `renderer` drew, making
+    // their folders as needed; false when any could not be written (each
+    // failure is logged).
     bool Capture(int frame, engine::Renderer& renderer) const;
 
 private:

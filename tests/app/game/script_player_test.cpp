@@ -106,17 +106,20 @@ TEST_F(ScriptPlayerTest, WritesTheScreenshotsOfTheDrawnFrameOnly) {
 }
 
 TEST_F(ScriptPlayerTest, AScreenshotThatCannotBeWrittenFailsTheFrameAndSaysSo) {
+    // A file stands where the screenshot's folder should be.
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "taken") << "not a folder";
+    const std::filesystem::path blocked = folder / "taken" / "shot.png";
     const InputScript script =
-        ParseScript("2 screenshot " + (folder / "no" / "such" / "folder.png").string() + "\n" +
-                    "3 screenshot " + (folder / "headless.png").string() + "\n");
+        ParseScript("2 screenshot " + blocked.string() + "\n" + "3 screenshot " +
+                    (folder / "headless.png").string() + "\n");
     const ScriptPlayer player(script);
     engine::LogCapture log;
 
     PixelRenderer renderer;
     EXPECT_FALSE(player.Capture(2, renderer));
-    EXPECT_TRUE(log.Contains(
-        engine::LogLevel::Error,
-        "Screenshot: cannot write " + (folder / "no" / "such" / "folder.png").string()));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Screenshot: cannot write " + blocked.string()));
 
     engine::NullRenderer headless;
     EXPECT_FALSE(player.Capture(3, headless));
