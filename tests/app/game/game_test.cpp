@@ -2,7 +2,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+
+#include "engine/render/texture.h"
+#include "engine/ui/texture_loader.h"
 
 namespace {
 
@@ -12,11 +18,11 @@ struct GameRun {
 };
 
 // Runs the game from the project folder, where the tests run, with no display
-// to open a window on and its standard error joined to its output. Every case
-// here ends before a window would open.
-GameRun RunGame(const std::string& arguments) {
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(GAME_PATH) + " " + arguments + " 2>&1";
+// server to open a window on, `environment` set, and its standard error
+// joined to its output.
+GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " +
+                                std::string(GAME_PATH) + " " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
@@ -78,6 +84,44 @@ TEST(GameTest, ASceneThatCannotBeLoadedPrintsItsOneErrorLineAndExitsWithOne) {
         EXPECT_EQ(run.exitCode, 1) << arguments;
         EXPECT_EQ(run.output, output);
     }
+}
+
+// SDL's offscreen video driver gives the game a real window and GL context
+// without a display server. Mesa and SDL keep allocations past exit (as the
+// GL tests note), so this one run goes without the process-wide leak check.
+TEST(GameTest, PlaysTheGameSceneInAWindowFedByAScriptAndWritesItsScreenshots) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "game_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path script = folder / "tap.txt";
+    std::ofstream(script) << "40 screenshot " << (folder / "shots" / "home.png").string() << "\n"
+                          << "45 down 360 640\n"
+                          << "47 up 360 640\n"
+                          << "80 screenshot " << (folder / "shots" / "playing.png").string()
+                          << "\n";
+
+    const GameRun run = RunGame("--size 720x1280 --frames 80 --seed 3 --screenshot " +
+                                    (folder / "last.png").string() + " --script " + script.string(),
+                                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto home = engine::TextureLoader::LoadFile((folder / "shots" / "home.png").string());
+    const auto playing =
+        engine::TextureLoader::LoadFile((folder / "shots" / "playing.png").string());
+    const auto last = engine::TextureLoader::LoadFile((folder / "last.png").string());
+    ASSERT_TRUE(home && playing && last);
+    for (const auto& shot : {home, playing, last}) {
+        EXPECT_EQ(shot->width(), 720);
+        EXPECT_EQ(shot->height(), 1280);
+    }
+    // The home screen dims the room until the script's tap hides it.
+    const engine::Color32 dimmed = home->GetPixel(360, 640);
+    const engine::Color32 lit = playing->GetPixel(360, 640);
+    EXPECT_GT(lit.r, dimmed.r + 20);
+    EXPECT_GT(lit.g, dimmed.g + 20);
+    EXPECT_GT(lit.b, dimmed.b + 20);
+    EXPECT_EQ(last->pixels(), playing->pixels()) << "both are the last frame";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
