@@ -45,6 +45,14 @@ TEST(RunnerTest, StepsTenSecondsByDefault) {
         << run.output;
 }
 
+// Component types register themselves from static objects; a library linked
+// as a plain archive loses them wherever no code names the type.
+TEST(RunnerTest, SceneFilesCanNameTheLibrarysComponents) {
+    const RunnerRun run = RunRunner("tests/app/runner/fixtures/library_components.json --frames 2");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+}
+
 TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
     const std::pair<std::string, std::string> cases[] = {
         {"assets/scenes/none.json",
