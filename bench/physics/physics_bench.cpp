@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -128,6 +129,20 @@ void BM_RayFan_Ours(benchmark::State& state) {
     CountFan(state, hits);
 }
 
+// The same fan handed over at once, cast in packets of rays.
+void BM_RayFan_OursInPackets(benchmark::State& state) {
+    const BenchRoom& room = Room(static_cast<int>(state.range(0)));
+    PhysicsWorld& world = OurRoom(static_cast<int>(state.range(0)));
+    std::vector<RayHit> hits(room.fan().size());
+    int found = 0;
+    for (auto _ : state) {
+        found = world.RaycastMany(room.guard(), room.fan(), BenchRoom::kViewRadius, kWallMask,
+                                  false, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    CountFan(state, found);
+}
+
 void BM_RayFan_OurBruteForce(benchmark::State& state) {
     const BenchRoom& room = Room(static_cast<int>(state.range(0)));
     std::vector<PlacedShape> boxes;
@@ -171,17 +186,22 @@ void BM_RayFan_Bullet(benchmark::State& state) {
     CountFan(state, hits);
 }
 
-// The path the game takes: box colliders in a scene, and the synchronisation
-// switched off around each ray as the vision cone does.
-void BM_RayFan_SceneColliders(benchmark::State& state) {
-    const BenchRoom& room = Room(static_cast<int>(state.range(0)));
-    World world;
+// The paths the game takes: box colliders in a scene, the synchronisation
+// switched off around each ray as the vision cone does, or the whole fan
+// handed over at once.
+void BuildSceneRoom(const BenchRoom& room) {
     for (const BenchRoom::Box& box : room.boxes()) {
         SceneObject* object = SceneObject::Create("Wall");
         object->SetLayer(kWallLayer);
         object->transform()->SetPositionAndRotation(box.center, BoxPose(box).rotation);
         object->AddComponent<BoxCollider>()->size = box.size;
     }
+}
+
+void BM_RayFan_SceneColliders(benchmark::State& state) {
+    const BenchRoom& room = Room(static_cast<int>(state.range(0)));
+    World world;
+    BuildSceneRoom(room);
     world.Step();
     int hits = 0;
     for (auto _ : state) {
@@ -198,10 +218,54 @@ void BM_RayFan_SceneColliders(benchmark::State& state) {
     CountFan(state, hits);
 }
 
-BENCHMARK(BM_RayFan_Ours)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RayFan_OurBruteForce)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RayFan_Bullet)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RayFan_SceneColliders)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+void BM_RayFan_SceneCollidersAtOnce(benchmark::State& state) {
+    const BenchRoom& room = Room(static_cast<int>(state.range(0)));
+    World world;
+    BuildSceneRoom(room);
+    world.Step();
+    std::vector<RaycastHit> hits(room.fan().size());
+    int found = 0;
+    for (auto _ : state) {
+        Physics::SetAutoSyncTransforms(false);
+        found = Physics::RaycastMany(room.guard(), room.fan(), hits, BenchRoom::kViewRadius,
+                                     static_cast<int>(kWallMask));
+        Physics::SetAutoSyncTransforms(true);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    CountFan(state, found);
+}
+
+// The machine is shared, so each figure is the best of several runs: other
+// work only ever slows a run down. The ratios below read these runs by name.
+constexpr int kRepetitions = 5;
+constexpr const char* kFastest = "/repeats:5_min";
+
+double Fastest(const std::vector<double>& runs) {
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+void Fan(benchmark::internal::Benchmark* b) {
+    b->Arg(50)
+        ->Arg(200)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Fastest);
+}
+
+void Cone(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Fastest);
+}
+
+BENCHMARK(BM_RayFan_Ours)->Apply(Fan);
+BENCHMARK(BM_RayFan_OursInPackets)->Apply(Fan);
+BENCHMARK(BM_RayFan_OurBruteForce)->Apply(Fan);
+BENCHMARK(BM_RayFan_Bullet)->Apply(Fan);
+BENCHMARK(BM_RayFan_SceneColliders)->Apply(Fan);
+BENCHMARK(BM_RayFan_SceneCollidersAtOnce)->Apply(Fan);
 
 // A vision cone of 900 triangles, clipped by the walls of the 50-box room,
 // and 20 characters standing on the floor around it.
@@ -305,11 +369,11 @@ void BM_ConeTrigger_OurBruteForce(benchmark::State& state) {
     state.counters["inside"] = inside;
 }
 
-BENCHMARK(BM_ConeTrigger_Ours)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ConeTrigger_OursWithNewMesh)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ConeTrigger_OurBruteForce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConeTrigger_Ours)->Apply(Cone);
+BENCHMARK(BM_ConeTrigger_OursWithNewMesh)->Apply(Cone);
+BENCHMARK(BM_ConeTrigger_OurBruteForce)->Apply(Cone);
 
-// Prints the tables as usual, then the ratios between runs of this program.
+// Prints the tables as usual, then the ratios between the fastest runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -323,8 +387,12 @@ public:
         ConsoleReporter::Finalize();
         Ratio("Bullet rayTest / ours, 50 boxes", "BM_RayFan_Bullet/50", "BM_RayFan_Ours/50");
         Ratio("Bullet rayTest / ours, 200 boxes", "BM_RayFan_Bullet/200", "BM_RayFan_Ours/200");
+        Ratio("Bullet rayTest / ours in packets, 50 boxes", "BM_RayFan_Bullet/50",
+              "BM_RayFan_OursInPackets/50");
         Ratio("our brute force / ours, 50 boxes", "BM_RayFan_OurBruteForce/50",
               "BM_RayFan_Ours/50");
+        Ratio("ours in packets, 200 boxes / 50 boxes", "BM_RayFan_OursInPackets/200",
+              "BM_RayFan_OursInPackets/50");
         Ratio("ours, 200 boxes / 50 boxes", "BM_RayFan_Ours/200", "BM_RayFan_Ours/50");
         Ratio("cone brute force / ours", "BM_ConeTrigger_OurBruteForce", "BM_ConeTrigger_Ours");
         Ratio("cone brute force / ours with a new mesh", "BM_ConeTrigger_OurBruteForce",
@@ -333,8 +401,8 @@ public:
 
 private:
     void Ratio(const char* label, const std::string& numerator, const std::string& denominator) {
-        const auto top = times_.find(numerator);
-        const auto bottom = times_.find(denominator);
+        const auto top = times_.find(numerator + kFastest);
+        const auto bottom = times_.find(denominator + kFastest);
         if (top != times_.end() && bottom != times_.end() && bottom->second > 0.0) {
             std::printf("%-44s %8.2f\n", label, top->second / bottom->second);
         }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
 #include "engine/physics/aabb.h"
+#include "engine/platform/assert.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -79,7 +81,28 @@ public:
     template <typename Visit>
     void Raycast(const BvhRay& ray, float& tMax, Visit&& visit) const;
 
+    // Rays from one shared origin walking the tree together, for rays that
+    // run close to one another, such as a fan: each node is tested once for
+    // the whole packet, against the interval their directions span, and
+    // every item the packet reaches is tested for each of its rays. Each ray
+    // meets every item a walk of its own would. Rays whose directions point
+    // to different sides of an axis make the interval useless; they walk
+    // in smaller packets. `visit(item, first, count)` tests one item for the
+    // rays first .. first + count - 1 and lowers the tMax of each ray it
+    // finds a closer hit for.
+    static constexpr int kPacketSize = 16;
+    template <typename Visit>
+    void RaycastPacket(std::span<const BvhRay> rays, std::span<float> tMax, Visit&& visit) const {
+        ENGINE_ASSERT(rays.size() <= kPacketSize && tMax.size() >= rays.size(),
+                      "a packet holds up to kPacketSize rays, each with its tMax");
+        RaycastGroup(rays, tMax, 0, static_cast<int>(rays.size()), visit);
+    }
+
 private:
+    template <typename Visit>
+    void RaycastGroup(std::span<const BvhRay> rays, std::span<float> tMax, int first, int count,
+                      Visit& visit) const;
+
     // Three pending entries per level at most.
     static constexpr int kMaxDepth = 64;
     static constexpr int kStackSize = 3 * kMaxDepth + 1;
@@ -93,6 +116,11 @@ private:
     // Entry distances of the ray into a node's children, and which children
     // it meets within tMax.
     static int EnterChildren(const Node& node, const LaneRay& ray, float tMax, float (&tEnter)[4]);
+    // The same for every direction whose reciprocal lies between `low` and
+    // `high` (each axis of one sign): a child is met when any of them could
+    // meet it.
+    static int EnterChildrenSpread(const Node& node, Vector3 origin, Vector3 low, Vector3 high,
+                                   float tMax, float (&tEnter)[4]);
     static int OverlapChildren(const Node& node, const Aabb& box);
 
     std::vector<Node> nodes_;
@@ -166,6 +194,52 @@ inline int Bvh::EnterChildren(const Node& node, const LaneRay& ray, float tMax,
         const float farZ = (node.planes[ray.far[2]][i] - r.origin.z) * r.invDirection.z;
         const float enter = std::max(std::max(nearX, nearY), std::max(nearZ, 0.0f));
         const float exit = std::min(std::min(farX, farY), std::min(farZ, tMax));
+        tEnter[i] = enter;
+        hits |= enter <= exit ? 1 << i : 0;
+    }
+    return hits;
+#endif
+}
+
+inline int Bvh::EnterChildrenSpread(const Node& node, Vector3 origin, Vector3 low, Vector3 high,
+                                    float tMax, float (&tEnter)[4]) {
+#if defined(__SSE2__)
+    // For one axis: the slab of each direction lies between the least and
+    // the greatest of the four products of plane offsets and reciprocals.
+    const auto slab = [](const float* minPlane, const float* maxPlane, float o, float lo, float hi,
+                         __m128& near, __m128& far) {
+        const __m128 from = _mm_set1_ps(o);
+        const __m128 a = _mm_sub_ps(_mm_load_ps(minPlane), from);
+        const __m128 b = _mm_sub_ps(_mm_load_ps(maxPlane), from);
+        const __m128 l = _mm_set1_ps(lo);
+        const __m128 h = _mm_set1_ps(hi);
+        const __m128 al = _mm_mul_ps(a, l);
+        const __m128 ah = _mm_mul_ps(a, h);
+        const __m128 bl = _mm_mul_ps(b, l);
+        const __m128 bh = _mm_mul_ps(b, h);
+        near = _mm_min_ps(_mm_min_ps(al, ah), _mm_min_ps(bl, bh));
+        far = _mm_max_ps(_mm_max_ps(al, ah), _mm_max_ps(bl, bh));
+    };
+    __m128 nearX, farX, nearY, farY, nearZ, farZ;
+    slab(node.planes[0], node.planes[3], origin.x, low.x, high.x, nearX, farX);
+    slab(node.planes[1], node.planes[4], origin.y, low.y, high.y, nearY, farY);
+    slab(node.planes[2], node.planes[5], origin.z, low.z, high.z, nearZ, farZ);
+    const __m128 enter = _mm_max_ps(_mm_max_ps(nearX, nearY), _mm_max_ps(nearZ, _mm_setzero_ps()));
+    const __m128 exit = _mm_min_ps(_mm_min_ps(farX, farY), _mm_min_ps(farZ, _mm_set1_ps(tMax)));
+    _mm_storeu_ps(tEnter, enter);
+    return _mm_movemask_ps(_mm_cmple_ps(enter, exit)) & ((1 << node.childCount) - 1);
+#else
+    int hits = 0;
+    for (int i = 0; i < node.childCount; ++i) {
+        float enter = 0.0f;
+        float exit = tMax;
+        for (int k = 0; k < 3; ++k) {
+            const float a = node.planes[k][i] - origin[k];
+            const float b = node.planes[k + 3][i] - origin[k];
+            const float products[4] = {a * low[k], a * high[k], b * low[k], b * high[k]};
+            enter = std::max(enter, *std::min_element(products, products + 4));
+            exit = std::min(exit, *std::max_element(products, products + 4));
+        }
         tEnter[i] = enter;
         hits |= enter <= exit ? 1 << i : 0;
     }
@@ -272,6 +346,77 @@ void Bvh::Raycast(const BvhRay& ray, float& tMax, Visit&& visit) const {
             }
             --top;
         } while (stack[top].tEnter > tMax);
+        code = stack[top].code;
+    }
+}
+
+template <typename Visit>
+void Bvh::RaycastGroup(std::span<const BvhRay> rays, std::span<float> tMax, int first, int count,
+                       Visit& visit) const {
+    if (nodes_.empty() || count == 0) {
+        return;
+    }
+    Vector3 low = rays[first].invDirection;
+    Vector3 high = low;
+    for (int ray = first; ray < first + count; ++ray) {
+        ENGINE_ASSERT(rays[ray].origin == rays[0].origin, "a packet's rays share their origin");
+        low = Vector3::Min(low, rays[ray].invDirection);
+        high = Vector3::Max(high, rays[ray].invDirection);
+    }
+    // A lone ray always has one sign per axis, so the halving ends.
+    if (low.x * high.x <= 0.0f || low.y * high.y <= 0.0f || low.z * high.z <= 0.0f) {
+        RaycastGroup(rays, tMax, first, count / 2, visit);
+        RaycastGroup(rays, tMax, first + count / 2, count - count / 2, visit);
+        return;
+    }
+    const auto farthest = [&] {
+        float limit = tMax[first];
+        for (int ray = first + 1; ray < first + count; ++ray) {
+            limit = std::max(limit, tMax[ray]);
+        }
+        return limit;
+    };
+    struct Pending {
+        std::int32_t code;
+        float tEnter;
+    };
+    Pending stack[kStackSize];
+    int top = 0;
+    std::int32_t code = 0;
+    const Vector3 origin = rays[first].origin;
+    while (true) {
+        if (code >= 0) {
+            const Node& node = nodes_[code];
+            float tEnter[4];
+            int hits = EnterChildrenSpread(node, origin, low, high, farthest(), tEnter);
+            if (hits != 0) {
+                int order[4];
+                int met = 0;
+                for (; hits != 0; hits &= hits - 1) {
+                    const int lane = __builtin_ctz(hits);
+                    int at = met++;
+                    while (at > 0 && tEnter[order[at - 1]] > tEnter[lane]) {
+                        order[at] = order[at - 1];
+                        --at;
+                    }
+                    order[at] = lane;
+                }
+                for (int k = met - 1; k > 0; --k) {
+                    stack[top++] = {node.child[order[k]], tEnter[order[k]]};
+                }
+                code = node.child[order[0]];
+                continue;
+            }
+        } else {
+            visit(~code, first, count);
+        }
+        const float limit = farthest();
+        do {
+            if (top == 0) {
+                return;
+            }
+            --top;
+        } while (stack[top].tEnter > limit);
         code = stack[top].code;
     }
 }

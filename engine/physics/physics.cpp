@@ -1,6 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <string>
+
 #include "engine/physics/physics_system.h"
+#include "engine/platform/log.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -31,6 +34,17 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask,
 bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     return Raycast(ray.origin, ray.direction, hitInfo, maxDistance, layerMask, triggers);
+}
+
+int Physics::RaycastMany(Vector3 origin, std::span<const Vector3> directions,
+                         std::span<RaycastHit> hits, float maxDistance, int layerMask,
+                         QueryTriggerInteraction triggers) {
+    if (hits.size() < directions.size()) {
+        Log::Error("Physics.RaycastMany: " + std::to_string(directions.size()) +
+                   " directions need as many hits, got " + std::to_string(hits.size()));
+        return 0;
+    }
+    return Scene().RaycastMany(origin, directions, maxDistance, layerMask, triggers, hits);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,

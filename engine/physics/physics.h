@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/math/ray.h"
@@ -35,6 +36,16 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance = kInfinity,
                         int layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // One ray per direction from one origin, exactly as that many Raycast
+    // calls would cast them, but walked through the scene together: several
+    // times cheaper for rays that run close together, such as a vision
+    // cone's fan. `hits[i]` takes the hit of `directions[i]`; a miss leaves
+    // its collider empty. Returns the number of hits.
+    static int RaycastMany(Vector3 origin, std::span<const Vector3> directions,
+                           std::span<RaycastHit> hits, float maxDistance = kInfinity,
+                           int layerMask = kDefaultRaycastLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Colliders that touch the ball, in creation order.
     static std::vector<Collider*> OverlapSphere(

@@ -113,6 +113,25 @@ bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance
     return true;
 }
 
+int PhysicsSystem::RaycastMany(Vector3 origin, std::span<const Vector3> directions,
+                               float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                               std::span<RaycastHit> hits) {
+    if (autoSyncTransforms_) {
+        SyncTransforms();
+    }
+    rayHits_.resize(directions.size());
+    const int found = world_.RaycastMany(origin, directions, maxDistance, MaskBits(layerMask),
+                                         HitsTriggers(triggers), rayHits_);
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const RayHit& ray = rayHits_[i];
+        hits[i].collider = ray.proxy >= 0 ? colliders_[ray.proxy] : Handle<Collider>();
+        hits[i].point = ray.point;
+        hits[i].normal = ray.normal;
+        hits[i].distance = ray.distance;
+    }
+    return found;
+}
+
 std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 position, float radius, int layerMask,
                                                     QueryTriggerInteraction triggers) {
     if (autoSyncTransforms_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/physics/layer_collision_matrix.h"
@@ -55,6 +56,8 @@ public:
 
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers, RaycastHit* hit);
+    int RaycastMany(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
+                    int layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> hits);
     // By instance id, which is creation order.
     std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
@@ -89,6 +92,7 @@ private:
     std::vector<Contact> contacts_;
     std::vector<PhysicsWorld::ProxyPair> pairs_;
     std::vector<PhysicsWorld::ProxyId> found_;
+    std::vector<RayHit> rayHits_;
     bool autoSyncTransforms_ = true;
     bool queriesHitTriggers_ = true;
 };

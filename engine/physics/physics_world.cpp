@@ -131,6 +131,76 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return true;
 }
 
+int PhysicsWorld::RaycastMany(Vector3 origin, std::span<const Vector3> directions,
+                              float maxDistance, std::uint32_t layerMask, bool hitTriggers,
+                              std::span<RayHit> hits) {
+    ENGINE_ASSERT(hits.size() >= directions.size(), "one hit slot per direction");
+    constexpr int kPacket = Bvh::kPacketSize;
+    UpdateTree();
+    int found = 0;
+    std::vector<BvhRay> rays;
+    rays.reserve(kPacket);
+    for (std::size_t first = 0; first < directions.size(); first += kPacket) {
+        // The packet holds the usable rays of this stretch; `slot` says
+        // which direction each one came from.
+        rays.clear();
+        int slot[kPacket];
+        Vector3 units[kPacket];
+        float best[kPacket];
+        ProxyId bestId[kPacket];
+        Vector3 bestNormal[kPacket];
+        for (std::size_t i = first; i < std::min(first + kPacket, directions.size()); ++i) {
+            hits[i] = RayHit{};
+            const Vector3 direction = directions[i];
+            const float sqrLength = direction.SqrMagnitude();
+            if (!(sqrLength > 0.0f && sqrLength < std::numeric_limits<float>::infinity()) ||
+                !(maxDistance >= 0.0f)) {
+                continue;
+            }
+            const float length = std::sqrt(sqrLength);
+            const int ray = static_cast<int>(rays.size());
+            slot[ray] = static_cast<int>(i);
+            units[ray] = direction * (1.0f / length);
+            best[ray] = maxDistance;
+            bestId[ray] = -1;
+            rays.emplace_back(origin, direction, length);
+        }
+        const int count = static_cast<int>(rays.size());
+        const auto testItem = [&](int item, int firstRay, int rayCount) {
+            const ProxyId id = treeProxies_[item];
+            const Proxy& proxy = proxies_[id];
+            if (!Accepts(proxy, layerMask, hitTriggers)) {
+                return;
+            }
+            for (int ray = firstRay; ray < firstRay + rayCount; ++ray) {
+                float distance = 0.0f;
+                Vector3 normal;
+                if (!proxy.placed.Raycast(rays[ray], units[ray], best[ray], distance, normal)) {
+                    continue;
+                }
+                if (bestId[ray] < 0 || distance < best[ray] ||
+                    proxy.key < proxies_[bestId[ray]].key) {
+                    best[ray] = distance;
+                    bestId[ray] = id;
+                    bestNormal[ray] = normal;
+                }
+            }
+        };
+        tree_.RaycastPacket(rays, std::span<float>(best, count), testItem);
+        for (int ray = 0; ray < count; ++ray) {
+            if (bestId[ray] >= 0) {
+                RayHit& hit = hits[slot[ray]];
+                hit.proxy = bestId[ray];
+                hit.distance = best[ray];
+                hit.point = origin + units[ray] * best[ray];
+                hit.normal = bestNormal[ray];
+                ++found;
+            }
+        }
+    }
+    return found;
+}
+
 void PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
                                  bool hitTriggers, std::vector<ProxyId>& result) {
     result.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/physics/bvh.h"
@@ -47,6 +48,14 @@ public:
     // direction or a negative distance hits nothing.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                  bool hitTriggers, RayHit& hit);
+
+    // One Raycast per direction from a shared origin, with the same results,
+    // cast in packets that walk the tree together; much cheaper for rays
+    // that run close together, such as a vision cone's fan. `hits[i]` takes the hit
+    // of `directions[i]`; a miss leaves its proxy at -1. Returns the number
+    // of hits.
+    int RaycastMany(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
+                    std::uint32_t layerMask, bool hitTriggers, std::span<RayHit> hits);
 
     // Shapes on a layer of `layerMask` that meet the ball, by key. Replaces
     // the contents of `result`.

@@ -87,6 +87,37 @@ TEST_F(PhysicsQueries, LayerMasksAndTriggersChooseWhatIsSeen) {
     }
 }
 
+TEST_F(PhysicsQueries, ManyRaysAtOnceHitWhatEachRayHits) {
+    Box("Trigger", {0, 0, 3}, 0, true);
+    for (int i = 0; i < 12; ++i) {
+        Box("Wall", {float(i) - 6.0f, 0, 6.0f + float(i % 3)});
+    }
+    std::vector<Vector3> fan;
+    for (int i = 0; i < 41; ++i) {
+        fan.push_back(Quaternion::Euler(0, -40.0f + 2.0f * i, 0) * Vector3::Forward());
+    }
+    fan.push_back(Vector3::Zero());
+    std::vector<RaycastHit> hits(fan.size());
+    const int found = Physics::RaycastMany(Vector3::Zero(), fan, hits, 20.0f, Physics::kAllLayers,
+                                           QueryTriggerInteraction::Ignore);
+    int expected = 0;
+    for (std::size_t i = 0; i < fan.size(); ++i) {
+        RaycastHit one;
+        const bool hit = Physics::Raycast(Vector3::Zero(), fan[i], one, 20.0f, Physics::kAllLayers,
+                                          QueryTriggerInteraction::Ignore);
+        expected += hit;
+        EXPECT_EQ(hits[i].collider, hit ? one.collider : Handle<Collider>()) << i;
+        EXPECT_EQ(hits[i].distance, hit ? one.distance : 0.0f) << i;
+    }
+    EXPECT_EQ(found, expected);
+    EXPECT_GT(found, 10);
+
+    std::vector<RaycastHit> tooFew(3);
+    EXPECT_EQ(Physics::RaycastMany(Vector3::Zero(), fan, tooFew), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Physics.RaycastMany: 42 directions need as many hits, got 3"));
+}
+
 TEST_F(PhysicsQueries, OverlapSphereReturnsTouchingCollidersInCreationOrder) {
     BoxCollider* older = Box("Right", {2, 0, 0});
     BoxCollider* newer = Box("Left", {-2, 0, 0});

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
+
+#include "engine/math/mathf.h"
+#include "engine/platform/random_generator.h"
 
 namespace engine {
 namespace {
@@ -73,6 +77,52 @@ TEST(PhysicsWorld, MovedReshapedAndRemovedShapesAreSeenAsTheyAreNow) {
     ASSERT_TRUE(world.Raycast({30, 0, 0}, Vector3::Forward(), 100, ~0u, true, hit));
     EXPECT_EQ(world.Key(hit.proxy), 99);
     EXPECT_EQ(world.Count(), 40);
+}
+
+TEST(PhysicsWorld, ManyRaysFromOnePointHitWhatEachRayAloneHits) {
+    RandomGenerator random(21);
+    PhysicsWorld world;
+    const std::vector<Vector3> corners{{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    const auto square = TriangleMesh::Create(corners, std::vector<int>{0, 1, 2, 0, 2, 3});
+    for (int i = 0; i < 120; ++i) {
+        const Pose pose{
+            {random.Range(-20.0f, 20.0f), random.Range(-3.0f, 3.0f), random.Range(-20.0f, 20.0f)},
+            Quaternion::Euler(random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0)};
+        const Shape shapes[] = {BoxShape{{}, {1, 2, 3}}, SphereShape{{}, 1.5f},
+                                CapsuleShape{{}, 0.5f, 3, 1}, MeshShape{square}};
+        world.Add(shapes[i % 4], pose, i % 3, i % 7 == 0, i);
+    }
+    // A fan as a vision cone casts it, plus stray rays and a zero one.
+    std::vector<Vector3> directions;
+    for (int i = 0; i < 301; ++i) {
+        const float yaw = (-60.0f + 120.0f * i / 300) * Mathf::kDeg2Rad;
+        directions.push_back({std::sin(yaw), 0, std::cos(yaw)});
+    }
+    for (int i = 0; i < 50; ++i) {
+        directions.push_back(
+            {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)});
+    }
+    directions.push_back(Vector3::Zero());
+    const Vector3 origin{0.3f, 0.2f, -25};
+    for (const std::uint32_t mask : {~0u, 0b011u}) {
+        for (const bool triggers : {true, false}) {
+            std::vector<RayHit> many(directions.size());
+            const int found = world.RaycastMany(origin, directions, 60.0f, mask, triggers, many);
+            int expected = 0;
+            for (std::size_t i = 0; i < directions.size(); ++i) {
+                RayHit one;
+                const bool hit = world.Raycast(origin, directions[i], 60.0f, mask, triggers, one);
+                expected += hit;
+                ASSERT_EQ(many[i].proxy, hit ? one.proxy : -1) << i;
+                if (hit) {
+                    ASSERT_EQ(many[i].distance, one.distance) << i;
+                    ASSERT_EQ(many[i].normal, one.normal) << i;
+                }
+            }
+            EXPECT_EQ(found, expected);
+            EXPECT_GT(found, 100);
+        }
+    }
 }
 
 TEST(PhysicsWorld, OverlapSphereOrdersByKey) {
