@@ -148,14 +148,11 @@ struct Bvh::Binary {
     Aabb bounds;
     int left = -1;  // a leaf when negative
     int right = -1;
-    int first = 0;
-    int count = 0;
-    std::vector<int> items;
+    std::vector<int> items;  // a leaf's
 };
 
 void Bvh::Clear() {
     nodes_.clear();
-    itemBounds_.clear();
     itemNode_.clear();
     itemLane_.clear();
     area_ = 0.0f;
@@ -169,7 +166,6 @@ void Bvh::Build(std::span<const Aabb> itemBounds, int maxLeafSize) {
     if (count == 0) {
         return;
     }
-    itemBounds_.assign(itemBounds.begin(), itemBounds.end());
     itemNode_.resize(count);
     itemLane_.resize(count);
 
@@ -206,7 +202,7 @@ void Bvh::Build(std::span<const Aabb> itemBounds, int maxLeafSize) {
     }
 
     nodes_.reserve(binary.size());
-    Fold(binary, 0, -1, 0);
+    Fold(binary, itemBounds, 0, -1, 0);
     area_ = 0.0f;
     for (int node = 0; node < NodeCount(); ++node) {
         area_ += NodeBounds(node).HalfArea();
@@ -217,7 +213,8 @@ void Bvh::Build(std::span<const Aabb> itemBounds, int maxLeafSize) {
 // Makes the four-child node for binary node `binaryNode`: its children are
 // opened, largest first, while their items or grandchildren still fit in
 // four lanes.
-int Bvh::Fold(const std::vector<Binary>& binary, int binaryNode, int parent, int lane) {
+int Bvh::Fold(const std::vector<Binary>& binary, std::span<const Aabb> itemBounds, int binaryNode,
+              int parent, int lane) {
     struct Lane {
         int binaryNode;
         int item;  // an item's lane when >= 0
@@ -265,9 +262,9 @@ int Bvh::Fold(const std::vector<Binary>& binary, int binaryNode, int parent, int
             nodes_[index].child[i] = ~item;
             itemNode_[item] = index;
             itemLane_[item] = static_cast<std::int8_t>(i);
-            SetLane(index, i, itemBounds_[item]);
+            SetLane(index, i, itemBounds[item]);
         } else {
-            const int child = Fold(binary, lanes[i].binaryNode, index, i);
+            const int child = Fold(binary, itemBounds, lanes[i].binaryNode, index, i);
             nodes_[index].child[i] = child;
             SetLane(index, i, NodeBounds(child));
         }
@@ -295,7 +292,6 @@ Aabb Bvh::NodeBounds(int node) const {
 
 void Bvh::Refit(int item, const Aabb& bounds) {
     ENGINE_ASSERT(item >= 0 && item < ItemCount(), "refit of an item the tree does not hold");
-    itemBounds_[item] = bounds;
     int node = itemNode_[item];
     int lane = itemLane_[item];
     Aabb laneBounds = bounds;

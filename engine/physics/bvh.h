@@ -66,9 +66,7 @@ public:
     // Refits make the tree looser; past a point a rebuild pays for itself.
     bool IsDegraded() const { return area_ > 2.0f * areaAtBuild_ + 1e-6f; }
 
-    bool IsEmpty() const { return nodes_.empty(); }
-    int ItemCount() const { return static_cast<int>(itemBounds_.size()); }
-    const Aabb& ItemBounds(int item) const { return itemBounds_[item]; }
+    int ItemCount() const { return static_cast<int>(itemNode_.size()); }
     int NodeCount() const { return static_cast<int>(nodes_.size()); }
 
     // Visits every item whose box meets `box`; `visit(item)` returns false to stop.
@@ -108,7 +106,8 @@ private:
     static constexpr int kStackSize = 3 * kMaxDepth + 1;
 
     struct Binary;
-    int Fold(const std::vector<Binary>& binary, int binaryNode, int parent, int lane);
+    int Fold(const std::vector<Binary>& binary, std::span<const Aabb> itemBounds, int binaryNode,
+             int parent, int lane);
     void SetLane(int node, int lane, const Aabb& bounds);
     Aabb NodeBounds(int node) const;
 
@@ -124,7 +123,6 @@ private:
     static int OverlapChildren(const Node& node, const Aabb& box);
 
     std::vector<Node> nodes_;
-    std::vector<Aabb> itemBounds_;
     std::vector<std::int32_t> itemNode_;
     std::vector<std::int8_t> itemLane_;
     float area_ = 0.0f;

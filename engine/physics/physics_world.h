@@ -41,7 +41,6 @@ public:
     int Count() const { return count_; }
     const PlacedShape& Placed(ProxyId id) const { return proxies_[id].placed; }
     std::int64_t Key(ProxyId id) const { return proxies_[id].key; }
-    bool IsTrigger(ProxyId id) const { return proxies_[id].isTrigger; }
 
     // First shape on a layer of `layerMask` that the ray meets within
     // `maxDistance`; shapes holding the origin are passed through. A zero
