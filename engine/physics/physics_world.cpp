@@ -115,7 +115,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         if (!proxy.placed.Raycast(ray, unit, tMax, distance, normal)) {
             return;
         }
-        if (bestId < 0 || distance < tMax || proxy.key < proxies_[bestId].key) {
+        if (Replaces(proxy, distance, tMax, bestId)) {
             tMax = distance;
             bestId = id;
             bestNormal = normal;
@@ -178,8 +178,7 @@ int PhysicsWorld::RaycastMany(Vector3 origin, std::span<const Vector3> direction
                 if (!proxy.placed.Raycast(rays[ray], units[ray], best[ray], distance, normal)) {
                     continue;
                 }
-                if (bestId[ray] < 0 || distance < best[ray] ||
-                    proxy.key < proxies_[bestId[ray]].key) {
+                if (Replaces(proxy, distance, best[ray], bestId[ray])) {
                     best[ray] = distance;
                     bestId[ray] = id;
                     bestNormal[ray] = normal;

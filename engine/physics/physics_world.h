@@ -89,6 +89,12 @@ private:
 
     void RebuildTree();
 
+    // Whether a hit on `proxy` at `distance` beats the best so far: nearer,
+    // or as near with a lower key. Candidates never lie beyond `best`.
+    bool Replaces(const Proxy& proxy, float distance, float best, ProxyId bestId) const {
+        return bestId < 0 || distance < best || proxy.key < proxies_[bestId].key;
+    }
+
     bool Accepts(const Proxy& proxy, std::uint32_t layerMask, bool hitTriggers) const {
         return (proxy.layerBit & layerMask) != 0 && (hitTriggers || !proxy.isTrigger);
     }
