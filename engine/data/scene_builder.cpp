@@ -35,6 +35,7 @@ LoadedScene SceneBuilder::Build() {
     }
 
     world.System<PhysicsSystem>().layerCollisionMatrix() = description_.layerCollisions;
+    world.System<PhysicsSystem>().SetQueriesHitTriggers(description_.queriesHitTriggers);
     LoadedScene loaded;
     loaded.layerCollisions = description_.layerCollisions;
     SpawnScope scope;

@@ -13,7 +13,7 @@ namespace engine {
 // Everything a scene file asks for, read and checked, before any of it is
 // built: its objects, the prefabs it uses as assets (each built once, as a
 // template), the templates it puts in the resources folder, and the physics
-// layer matrix.
+// settings: the layer matrix and whether queries see triggers.
 struct SceneDescription {
     ObjectTable scene;
     // By the prefab's file.
@@ -21,6 +21,8 @@ struct SceneDescription {
     // Resource name and the prefab file of its template, in file order.
     std::vector<std::pair<std::string, std::string>> resources;
     LayerCollisionMatrix layerCollisions;
+    // Whether ray casts and overlap queries see trigger colliders.
+    bool queriesHitTriggers = true;
 };
 
 }  // namespace engine

@@ -93,7 +93,8 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
     const std::string displayFile = documents.DisplayPath(*sceneFile);
 
     const Json& document = documents.Load(*sceneFile, {});
-    ObjectReader::CheckDocument(document, displayFile, {"resources", "ignoreLayerCollisions"});
+    ObjectReader::CheckDocument(document, displayFile,
+                                {"resources", "ignoreLayerCollisions", "queriesHitTriggers"});
     SceneDescription description;
     description.scene.file = *sceneFile;
     std::vector<std::string> chain = {*sceneFile};
@@ -104,6 +105,15 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
     if (document.contains("ignoreLayerCollisions")) {
         ReadLayerCollisions(document["ignoreLayerCollisions"], displayFile,
                             description.layerCollisions);
+    }
+    if (document.contains("queriesHitTriggers")) {
+        const Json& setting = document["queriesHitTriggers"];
+        if (!setting.is_boolean()) {
+            SceneFileError::Throw(
+                {displayFile, {}, {}, "queriesHitTriggers"},
+                "expected true or false, found " + FieldReader::Describe(setting));
+        }
+        description.queriesHitTriggers = setting.get<bool>();
     }
 
     // Prefabs used as assets become templates, which may name further prefabs.

@@ -114,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                 kFile + "field \"format\": expected format 1, found 2"},
         BadFile{"UnknownTopLevelKey", Scene("", kResources + R"("layers": [], )"),
                 kFile + "field \"layers\": expected one of the keys format, objects, resources, "
-                        "ignoreLayerCollisions, found an unknown key"},
+                        "ignoreLayerCollisions, queriesHitTriggers, found an unknown key"},
+        BadFile{"QueriesHitTriggersNotABool",
+                Scene("", kResources + R"("queriesHitTriggers": 1, )"),
+                kFile + "field \"queriesHitTriggers\": expected true or false, found 1"},
         BadFile{"ObjectIsNotAnObject", Scene("[1, 2]"),
                 kFile + "object \"#1\": expected an object, found a list of 2"},
         BadFile{"UnknownObjectKey", Scene(R"({ "id": "x", "positon": [0, 0, 0] })"),

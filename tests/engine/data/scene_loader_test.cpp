@@ -225,5 +225,12 @@ TEST_F(SceneLoaderTest, HandsTheLayerCollisionMatrixToPhysics) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(11, 13));
 }
 
+TEST_F(SceneLoaderTest, SetsWhetherQueriesSeeTriggersAndSeesThemByDefault) {
+    Load(R"({ "format": 1, "objects": [], "queriesHitTriggers": false })");
+    EXPECT_FALSE(Physics::queriesHitTriggers());
+    Load(R"({ "format": 1, "objects": [] })");
+    EXPECT_TRUE(Physics::queriesHitTriggers());
+}
+
 }  // namespace
 }  // namespace engine
