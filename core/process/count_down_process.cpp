@@ -18,28 +18,7 @@ std::uint64_t ClockEpochSeconds() {
 }  // namespace
 
 CountDownProcess::CountDownProcess(int _startNumber, int _endNumber)
-    : startNumber_(_startNumber), endNumber_(_endNumber) {}
-
-void CountDownProcess::SetInfo(int _startNumber, int _endNumber) {
-    startNumber_ = _startNumber;
-    endNumber_ = _endNumber;
-}
-
-void CountDownProcess::Update(float dt) {
-    timer_ += dt;
-    if (timer_ < 1.0f) {
-        return;
-    }
-    --Current;
-    TimedUpdate();
-    if (Current > endNumber_) {
-        // What is left over the second is dropped: every step takes at least
-        // one second of update time.
-        timer_ = 0.0f;
-    } else {
-        Terminate();
-    }
-}
+    : CountDownBase(_startNumber, _endNumber) {}
 
 void CountDownProcess::Pause(bool isPause) {
     if (isPause) {
@@ -53,25 +32,15 @@ void CountDownProcess::Pause(bool isPause) {
     // during the suspension can make it look negative; that must not count up.
     const auto pausedDuration = static_cast<std::int64_t>(ClockEpochSeconds() - startPauseTime_);
     const std::int64_t remaining = Current - std::max<std::int64_t>(pausedDuration, 0);
-    Current = static_cast<int>(std::max<std::int64_t>(remaining, endNumber_));
-    if (remaining <= endNumber_) {
+    Current = static_cast<int>(std::max<std::int64_t>(remaining, endNumber()));
+    if (remaining <= endNumber()) {
         Terminate();
     }
 }
 
 void CountDownProcess::OnBegin() {
-    timer_ = 0.0f;
     startPauseTime_ = 0;
-    Current = startNumber_;
-    TimeUpdateCallback.Invoke(startNumber_);
-}
-
-void CountDownProcess::OnTerminate() {
-    Current = endNumber_;
-}
-
-void CountDownProcess::TimedUpdate() {
-    TimeUpdateCallback.Invoke(Current);
+    CountDownBase::OnBegin();
 }
 
 }  // namespace Norvale::Core::Runtime::Process

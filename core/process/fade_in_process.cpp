@@ -9,13 +9,6 @@ namespace {
 constexpr float kDefaultStartAlpha = 1.0f;
 constexpr float kDefaultEndAlpha = 0.0f;
 
-// The alpha is read once, when the process is built. A graphic that is
-// already gone has none; the fade then starts from the default and cancels
-// in its first update.
-float StartAlpha(const std::shared_ptr<IColorTarget>& graphic, bool fromCurrentAlpha) {
-    return fromCurrentAlpha && Exists(graphic) ? graphic->GetColor().a : kDefaultStartAlpha;
-}
-
 }  // namespace
 
 FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic)
@@ -23,27 +16,19 @@ FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graph
 
 FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic,
                              bool fromCurrentAlpha)
-    : FadeInProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha), kDefaultEndAlpha) {}
+    : FadeInProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha, kDefaultStartAlpha),
+                    kDefaultEndAlpha) {}
 
 FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha)
     : FadeInProcess(duration, std::move(graphic), kDefaultStartAlpha, endAlpha) {}
 
 FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic,
                              float startAlpha, float endAlpha)
-    : InterpolateProcess(duration, startAlpha, endAlpha), graphic_(std::move(graphic)) {}
+    : AlphaFadeProcess(duration, std::move(graphic), startAlpha, endAlpha) {}
 
 FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha,
                              bool fromCurrentAlpha)
-    : FadeInProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha), endAlpha) {}
-
-void FadeInProcess::TimeUpdated() {
-    if (!Exists(graphic_)) {
-        Cancel();
-        return;
-    }
-    engine::Color color = graphic_->GetColor();
-    color.a = CurrentValue();
-    graphic_->SetColor(color);
-}
+    : FadeInProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha, kDefaultStartAlpha),
+                    endAlpha) {}
 
 }  // namespace Norvale::Core::Runtime::Process

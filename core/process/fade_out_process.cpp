@@ -9,13 +9,6 @@ namespace {
 constexpr float kDefaultStartAlpha = 0.0f;
 constexpr float kDefaultEndAlpha = 1.0f;
 
-// The alpha is read once, when the process is built. A graphic that is
-// already gone has none; the fade then starts from the default and cancels
-// in its first update.
-float StartAlpha(const std::shared_ptr<IColorTarget>& graphic, bool fromCurrentAlpha) {
-    return fromCurrentAlpha && Exists(graphic) ? graphic->GetColor().a : kDefaultStartAlpha;
-}
-
 }  // namespace
 
 FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic)
@@ -23,7 +16,8 @@ FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> gra
 
 FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic,
                                bool fromCurrentAlpha)
-    : FadeOutProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha), kDefaultEndAlpha) {}
+    : FadeOutProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha, kDefaultStartAlpha),
+                     kDefaultEndAlpha) {}
 
 FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic,
                                float endAlpha)
@@ -31,20 +25,11 @@ FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> gra
 
 FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic,
                                float startAlpha, float endAlpha)
-    : InterpolateProcess(duration, startAlpha, endAlpha), graphic_(std::move(graphic)) {}
+    : AlphaFadeProcess(duration, std::move(graphic), startAlpha, endAlpha) {}
 
 FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic,
                                float endAlpha, bool fromCurrentAlpha)
-    : FadeOutProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha), endAlpha) {}
-
-void FadeOutProcess::TimeUpdated() {
-    if (!Exists(graphic_)) {
-        Cancel();
-        return;
-    }
-    engine::Color color = graphic_->GetColor();
-    color.a = CurrentValue();
-    graphic_->SetColor(color);
-}
+    : FadeOutProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha, kDefaultStartAlpha),
+                     endAlpha) {}
 
 }  // namespace Norvale::Core::Runtime::Process

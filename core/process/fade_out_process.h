@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "core/process/alpha_fade_process.h"
 #include "core/process/i_color_target.h"
-#include "core/process/interpolate_process.h"
 
 namespace Norvale::Core::Runtime::Process {
 
 // Fades a graphic's alpha, by default from clear to opaque. Only the alpha is written; red, green
 // and blue stay as the graphic has them. Pass alphas as floats: a double or int argument is
 // ambiguous between the float and bool forms.
-class FadeOutProcess : public InterpolateProcess {
+class FadeOutProcess : public AlphaFadeProcess {
 public:
     FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic);
     FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic, bool fromCurrentAlpha);
@@ -19,12 +19,6 @@ public:
                    float endAlpha);
     FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha,
                    bool fromCurrentAlpha);
-
-    // Cancels once the graphic is gone.
-    void TimeUpdated() override;
-
-private:
-    std::shared_ptr<IColorTarget> graphic_;
 };
 
 }  // namespace Norvale::Core::Runtime::Process

@@ -14,47 +14,8 @@ void SpriteFadeProcess::SetInfo(std::shared_ptr<IColorTarget> _spriteRenderer, f
     // cancels at its first write, so the value does not matter.
     fromAlpha_ = Exists(spriteRenderer_) ? spriteRenderer_->GetColor().a : _toAlpha;
     toAlpha_ = _toAlpha;
-    duration_ = _duration;
-    delay_ = _delay;
-    isDelaying_ = _delay > 0.0f;
-    onCompletedAction_ = std::move(_onCompletedAction);
+    SetTiming(_duration, _delay, std::move(_onCompletedAction));
     ClearAttached();
-}
-
-void SpriteFadeProcess::Update(float dt) {
-    const bool wasDelaying = isDelaying_;
-    t_ += dt;
-    if (wasDelaying) {
-        if (t_ >= delay_) {
-            // The fade starts from zero; the delay's overshoot is dropped.
-            t_ = 0.0f;
-            isDelaying_ = false;
-        }
-        return;
-    }
-    if (t_ >= duration_) {
-        Terminate();
-        return;
-    }
-    TimeUpdated();
-}
-
-void SpriteFadeProcess::Pause(bool) {}
-
-void SpriteFadeProcess::OnBegin() {
-    t_ = 0.0f;
-}
-
-void SpriteFadeProcess::OnTerminate() {
-    t_ = duration_;
-    TimeUpdated();
-    if (onCompletedAction_) {
-        onCompletedAction_();
-    }
-}
-
-void SpriteFadeProcess::Reset() {
-    t_ = 0.0f;
 }
 
 void SpriteFadeProcess::TimeUpdated() {
@@ -62,7 +23,7 @@ void SpriteFadeProcess::TimeUpdated() {
         Cancel();
         return;
     }
-    curColor_.a = fromAlpha_ + (toAlpha_ - fromAlpha_) * engine::Mathf::Clamp01(t_ / duration_);
+    curColor_.a = fromAlpha_ + (toAlpha_ - fromAlpha_) * engine::Mathf::Clamp01(TimePortion());
     spriteRenderer_->SetColor(curColor_);
 }
 

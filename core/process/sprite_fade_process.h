@@ -3,9 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/pool/i_poolable.h"
+#include "core/process/delayed_timed_process.h"
 #include "core/process/i_color_target.h"
-#include "core/process/process.h"
 #include "engine/math/color.h"
 
 namespace Norvale::Core::Runtime::Process {
@@ -14,7 +13,7 @@ namespace Norvale::Core::Runtime::Process {
 // completion action. Built empty for reuse through a memory pool: SetInfo,
 // then launch. Writes a white tint with the faded alpha, so a tinted sprite
 // shows untinted while it fades. Pause has no effect.
-class SpriteFadeProcess : public Process, public Pool::IPoolable {
+class SpriteFadeProcess : public DelayedTimedProcess {
 public:
     SpriteFadeProcess() = default;
 
@@ -23,25 +22,14 @@ public:
     void SetInfo(std::shared_ptr<IColorTarget> _spriteRenderer, float _toAlpha, float _duration,
                  float _delay, std::function<void()> _onCompletedAction);
 
-    void Update(float dt) override;
-    void Pause(bool isPause) override;
-    void OnBegin() override;
-    // Runs the completion action even when the final write found the
-    // renderer gone and cancelled.
-    void OnTerminate() override;
-    void Reset() override;
-    // Cancels once the renderer is gone.
-    virtual void TimeUpdated();
+    // Cancels once the renderer is gone; the completion action still runs
+    // when that happens at the final write.
+    void TimeUpdated() override;
 
 private:
     std::shared_ptr<IColorTarget> spriteRenderer_;
     float fromAlpha_ = 0.0f;
     float toAlpha_ = 0.0f;
-    float t_ = 0.0f;
-    float duration_ = 0.0f;
-    float delay_ = 0.0f;
-    bool isDelaying_ = false;
-    std::function<void()> onCompletedAction_;
     engine::Color curColor_ = engine::Color::White();
 };
 

@@ -3,8 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/pool/i_poolable.h"
-#include "core/process/process.h"
+#include "core/process/delayed_timed_process.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector3.h"
 
@@ -15,7 +14,7 @@ namespace Norvale::Core::Runtime::Process {
 // position and scale processes, which write the value in TimeUpdated. Built
 // empty for reuse through a memory pool: SetInfo, then launch. Pause has no
 // effect.
-class Vector3InterpolateProcess : public Process, public Pool::IPoolable {
+class Vector3InterpolateProcess : public DelayedTimedProcess {
 public:
     Vector3InterpolateProcess() = default;
 
@@ -27,13 +26,7 @@ public:
                          float _delay, const engine::AnimationCurve* _easeCurve,
                          std::function<void()> _onCompletedAction);
 
-    void Update(float dt) override;
-    void Pause(bool isPause) override;
-    void OnBegin() override;
-    // Runs the completion action even when the final write cancelled.
-    void OnTerminate() override;
-    void Reset() override;
-    virtual void TimeUpdated();
+    void TimeUpdated() override;
 
 protected:
     engine::Vector3 curVector3() const { return curVector3_; }
@@ -41,11 +34,6 @@ protected:
 private:
     engine::Vector3 fromVector3_;
     engine::Vector3 toVector3_;
-    float t_ = 0.0f;
-    float duration_ = 0.0f;
-    float delay_ = 0.0f;
-    bool isDelaying_ = false;
-    std::function<void()> onCompletedAction_;
     std::optional<engine::AnimationCurve> easeCurve_;
     engine::Vector3 curVector3_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/process/multicast_delegate.h"
+#include "core/process/process.h"
+
+namespace Norvale::Core::Runtime::Process {
+
+// Counts down by one for every second of update time, from startNumber to
+// endNumber, reporting each new number. The count-down kinds differ only in
+// what a pause does.
+class CountDownBase : public Process {
+public:
+    using OnTimeUpdate = MulticastDelegate<int>;
+
+    OnTimeUpdate TimeUpdateCallback;
+    // The number shown.
+    int Current = 0;
+
+    // Takes effect at the next launch.
+    void SetInfo(int _startNumber, int _endNumber);
+
+    void Update(float dt) override;
+    void OnBegin() override;
+    void OnTerminate() override;
+    virtual void TimedUpdate();
+
+protected:
+    CountDownBase() = default;
+    CountDownBase(int _startNumber, int _endNumber);
+
+    int startNumber() const { return startNumber_; }
+    int endNumber() const { return endNumber_; }
+
+private:
+    int startNumber_ = 0;
+    int endNumber_ = 0;
+    float timer_ = 0.0f;
+};
+
+}  // namespace Norvale::Core::Runtime::Process
