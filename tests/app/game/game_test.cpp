@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,32 +7,18 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/texture_loader.h"
+#include "tests/support/command_run.h"
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using engine::test::CommandRun;
+using engine::test::RunCommand;
 
-// Runs the game from the project folder, where the tests run, with no display
-// server to open a window on, `environment` set, and its standard error
-// joined to its output.
-GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " +
-                                std::string(GAME_PATH) + " " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        run.output += buffer;
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// Runs the game with no display server to open a window on and
+// `environment` set.
+CommandRun RunGame(const std::string& arguments, const std::string& environment = "") {
+    return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " +
+                      std::string(GAME_PATH) + " " + arguments);
 }
 
 constexpr const char* kUsage =
@@ -42,7 +26,7 @@ constexpr const char* kUsage =
     "[--script FILE] [--seed S] [--help]\n";
 
 TEST(GameTest, HelpPrintsTheOptionsAndTheScriptFormatAndExitsWithZero) {
-    const GameRun run = RunGame("--help");
+    const CommandRun run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output.rfind(kUsage, 0), 0u) << run.output;
     EXPECT_NE(run.output.find("<frame> screenshot <file.png>"), std::string::npos);
@@ -62,7 +46,7 @@ TEST(GameTest, BadArgumentsAndBadScriptsExitWithTwoBeforeAnythingLoads) {
          "game: tests/app/game/fixtures/none.txt: there is no such file, or it cannot be read\n"},
     };
     for (const auto& [arguments, output] : cases) {
-        const GameRun run = RunGame(arguments);
+        const CommandRun run = RunGame(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_EQ(run.output, output);
     }
@@ -80,7 +64,7 @@ TEST(GameTest, ASceneThatCannotBeLoadedPrintsItsOneErrorLineAndExitsWithOne) {
          "[error] assets/scenes/none.json: there is no such file\n"},
     };
     for (const auto& [arguments, output] : cases) {
-        const GameRun run = RunGame(arguments);
+        const CommandRun run = RunGame(arguments);
         EXPECT_EQ(run.exitCode, 1) << arguments;
         EXPECT_EQ(run.output, output);
     }
@@ -100,9 +84,10 @@ TEST(GameTest, PlaysTheGameSceneInAWindowFedByAScriptAndWritesItsScreenshots) {
                           << "80 screenshot " << (folder / "shots" / "playing.png").string()
                           << "\n";
 
-    const GameRun run = RunGame("--size 720x1280 --frames 80 --seed 3 --screenshot " +
-                                    (folder / "last.png").string() + " --script " + script.string(),
-                                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    const CommandRun run =
+        RunGame("--size 720x1280 --frames 80 --seed 3 --screenshot " +
+                    (folder / "last.png").string() + " --script " + script.string(),
+                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto home = engine::TextureLoader::LoadFile((folder / "shots" / "home.png").string());

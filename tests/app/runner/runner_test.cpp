@@ -1,36 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/support/command_run.h"
 
 namespace {
 
-struct RunnerRun {
-    int exitCode = -1;
-    std::string output;
-};
+using engine::test::CommandRun;
+using engine::test::RunCommand;
 
-// Runs the runner from the project folder, where the tests run, with its
-// standard error joined to its output.
-RunnerRun RunRunner(const std::string& arguments) {
-    const std::string command = std::string(RUNNER_PATH) + " " + arguments + " 2>&1";
-    RunnerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        run.output += buffer;
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+CommandRun RunRunner(const std::string& arguments) {
+    return RunCommand(std::string(RUNNER_PATH) + " " + arguments);
 }
 
 TEST(RunnerTest, LoadsTheDemoSceneAndStepsTheFramesAsked) {
-    const RunnerRun run = RunRunner("assets/scenes/demo.json --frames 30 --seed 7");
+    const CommandRun run = RunRunner("assets/scenes/demo.json --frames 30 --seed 7");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output,
               "[frame 0] info: Loaded assets/scenes/demo.json: 6 objects\n"
@@ -38,7 +22,7 @@ TEST(RunnerTest, LoadsTheDemoSceneAndStepsTheFramesAsked) {
 }
 
 TEST(RunnerTest, StepsTenSecondsByDefault) {
-    const RunnerRun run = RunRunner("assets/scenes/demo.json");
+    const CommandRun run = RunRunner("assets/scenes/demo.json");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[frame 600] info: Ran 600 frames, 10.00 s of game time\n"),
               std::string::npos)
@@ -48,7 +32,8 @@ TEST(RunnerTest, StepsTenSecondsByDefault) {
 // Component types register themselves from static objects; a library linked
 // as a plain archive loses them wherever no code names the type.
 TEST(RunnerTest, SceneFilesCanNameTheLibrarysComponents) {
-    const RunnerRun run = RunRunner("tests/app/runner/fixtures/library_components.json --frames 2");
+    const CommandRun run =
+        RunRunner("tests/app/runner/fixtures/library_components.json --frames 2");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
 }
@@ -62,7 +47,7 @@ TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
          "component \"Gaurd\": expected a registered component type, found an unknown one\n"},
     };
     for (const auto& [scene, output] : cases) {
-        const RunnerRun run = RunRunner(scene);
+        const CommandRun run = RunRunner(scene);
         EXPECT_EQ(run.exitCode, 1) << scene;
         EXPECT_EQ(run.output, output);
     }
@@ -80,7 +65,7 @@ TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
          "--seed takes a whole number from 0 to 4294967295, not \"4294967296\""},
     };
     for (const auto& [arguments, problem] : cases) {
-        const RunnerRun run = RunRunner(arguments);
+        const CommandRun run = RunRunner(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_EQ(run.output,
                   "runner: " + problem + "\nusage: runner <scene.json> [--frames N] [--seed S]\n");
