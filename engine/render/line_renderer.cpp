@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/math/mathf.h"
 #include "engine/platform/log.h"
 #include "engine/render/ribbon_builder.h"
 #include "engine/scene/component_registration.h"
@@ -60,19 +59,15 @@ void LineRenderer::Collect(RenderFrame& frame) const {
     if (positions.size() < 2) {
         return;
     }
-    const Color tint = sharedMaterial()->color();
+    const RibbonBuilder::Gradient gradient{startWidth, endWidth, startColor, endColor,
+                                           sharedMaterial()->color()};
     std::vector<RibbonBuilder::Point> points;
     points.reserve(positions.size());
-    float length = 0.0f;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Vector3 world =
             useWorldSpace ? positions[i] : transform()->TransformPoint(positions[i]);
-        if (!points.empty()) {
-            length += Vector3::Distance(points.back().position, world);
-        }
         const float t = static_cast<float>(i) / static_cast<float>(positions.size() - 1);
-        points.push_back({world, Mathf::Lerp(startWidth, endWidth, t),
-                          Color::Lerp(startColor, endColor, t) * tint, length});
+        RibbonBuilder::AddPoint(points, world, t, gradient);
     }
     GeometryBatch batch;
     ApplyMaterial(batch);

@@ -1,5 +1,7 @@
 #include "engine/render/ribbon_builder.h"
 
+#include "engine/math/mathf.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,15 @@ Vector3 Side(Vector3 along, Vector3 at, Vector3 viewer) {
 }
 
 }  // namespace
+
+void RibbonBuilder::AddPoint(std::vector<Point>& points, Vector3 position, float t,
+                             const Gradient& gradient) {
+    const float u = points.empty()
+                        ? 0.0f
+                        : points.back().u + Vector3::Distance(points.back().position, position);
+    points.push_back({position, Mathf::Lerp(gradient.startWidth, gradient.endWidth, t),
+                      Color::Lerp(gradient.startColor, gradient.endColor, t) * gradient.tint, u});
+}
 
 void RibbonBuilder::AddStrip(const std::vector<Point>& points, Vector3 viewer, GeometryBatch& out) {
     if (points.size() < 2) {

@@ -20,6 +20,22 @@ public:
         float u = 0.0f;
     };
 
+    // Width and colour running from a strip's start to its end, with the
+    // material's tint laid over the colour.
+    struct Gradient {
+        float startWidth = 0.1f;
+        float endWidth = 0.1f;
+        Color startColor = Color::White();
+        Color endColor = Color::White();
+        Color tint = Color::White();
+    };
+
+    // Appends a point a fraction `t` of the way along `gradient`. Its u is
+    // the length of the strip so far, so a texture keeps its scale however
+    // unevenly the points are spaced.
+    static void AddPoint(std::vector<Point>& points, Vector3 position, float t,
+                         const Gradient& gradient);
+
     // Appends a strip through `points` facing `viewer`; fewer than two
     // points, or zero width everywhere, add nothing.
     static void AddStrip(const std::vector<Point>& points, Vector3 viewer, GeometryBatch& out);

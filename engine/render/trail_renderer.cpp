@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/math/mathf.h"
 #include "engine/render/ribbon_builder.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/transform.h"
@@ -42,17 +41,12 @@ void TrailRenderer::Collect(RenderFrame& frame) const {
     if (path_.positionCount() < 2) {
         return;
     }
-    const Color tint = sharedMaterial()->color();
+    const RibbonBuilder::Gradient gradient{startWidth, endWidth, startColor, endColor,
+                                           sharedMaterial()->color()};
     std::vector<RibbonBuilder::Point> points;
-    float length = 0.0f;
     // Newest point first, so the strip starts wide at the head.
     for (auto it = path_.points().rbegin(); it != path_.points().rend(); ++it) {
-        const float age = path_.AgeFraction(*it);
-        if (!points.empty()) {
-            length += Vector3::Distance(points.back().position, it->position);
-        }
-        points.push_back({it->position, Mathf::Lerp(startWidth, endWidth, age),
-                          Color::Lerp(startColor, endColor, age) * tint, length});
+        RibbonBuilder::AddPoint(points, it->position, path_.AgeFraction(*it), gradient);
     }
     GeometryBatch batch;
     ApplyMaterial(batch);

@@ -33,5 +33,21 @@ TEST(RibbonBuilder, FewerThanTwoPointsAddNothing) {
     EXPECT_TRUE(batch.indices.empty());
 }
 
+TEST(RibbonBuilder, GradientPointsBlendTheEndsUnderTheTintAndMeasureTheirLength) {
+    const RibbonBuilder::Gradient gradient{1.0f, 0.0f, Color(1, 0, 0, 1), Color(0, 0, 1, 0),
+                                           Color(0.5f, 1, 1, 1)};
+    std::vector<RibbonBuilder::Point> points;
+    RibbonBuilder::AddPoint(points, {0, 0, 0}, 0.0f, gradient);
+    RibbonBuilder::AddPoint(points, {3, 4, 0}, 0.25f, gradient);
+    RibbonBuilder::AddPoint(points, {3, 4, 2}, 1.0f, gradient);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_FLOAT_EQ(points[1].width, 0.75f);
+    EXPECT_EQ(points[1].color, Color(0.375f, 0.0f, 0.25f, 0.75f));
+    EXPECT_EQ(points[2].color, Color(0, 0, 1, 0));
+    EXPECT_FLOAT_EQ(points[0].u, 0.0f);
+    EXPECT_FLOAT_EQ(points[1].u, 5.0f);
+    EXPECT_FLOAT_EQ(points[2].u, 7.0f) << "u runs on from the previous point";
+}
+
 }  // namespace
 }  // namespace engine
