@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/tick/i_tickable.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
+#include "tests/core/tick/journal_behaviour.h"
 #include "tests/support/world_fixture.h"
 
 namespace Norvale::Core::Runtime::TickManager {
@@ -17,7 +17,7 @@ namespace {
 using engine::LogEntry;
 using engine::LogLevel;
 using engine::SceneObject;
-using Journal = std::vector<std::string>;
+using test::Journal;
 
 // A member driven by hand: the manager only sees the contract.
 class Member : public ITickable {
@@ -44,18 +44,6 @@ private:
     std::string label_;
     Journal& journal_;
     int listIndex_ = -1;
-};
-
-// Records its every-frame callback, to compare with the manager's pass.
-class Plain : public engine::Behaviour {
-public:
-    explicit Plain(Journal* journal) : journal_(journal) {}
-
-protected:
-    void Update() override { journal_->push_back("plain update"); }
-
-private:
-    Journal* journal_;
 };
 
 class TickManagerTest : public engine::test::WorldFixture {
@@ -89,7 +77,7 @@ TEST_F(TickManagerTest, GroupsTickInCreationOrderAndMembersInAddOrder) {
 }
 
 TEST_F(TickManagerTest, PassRunsBeforeEveryFrameCallbacksAtTheDefaultOrder) {
-    SceneObject::Create("First")->AddComponent<Plain>(&journal);
+    SceneObject::Create("First")->AddComponent<test::JournalBehaviour>(&journal, "plain update");
     Member a(1, "a", journal);
     manager->AddTickable(&a);
 

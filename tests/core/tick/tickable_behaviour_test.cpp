@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/tick/tick_manager.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
+#include "tests/core/tick/journal_behaviour.h"
 #include "tests/support/world_fixture.h"
 
 namespace Norvale::Core::Runtime::TickManager {
@@ -17,7 +17,7 @@ namespace {
 using engine::LogEntry;
 using engine::LogLevel;
 using engine::SceneObject;
-using Journal = std::vector<std::string>;
+using test::Journal;
 
 class Recording : public TickableBehaviour {
 public:
@@ -49,18 +49,6 @@ class Grouped : public Recording {
 public:
     using Recording::Recording;
     int GetId() override { return 42; }
-};
-
-// A component at the default execution order with its own every-frame callback.
-class Updating : public engine::Behaviour {
-public:
-    explicit Updating(Journal* journal) : journal_(journal) {}
-
-protected:
-    void Update() override { journal_->push_back("own update"); }
-
-private:
-    Journal* journal_;
 };
 
 class TickableBehaviourTest : public engine::test::WorldFixture {
@@ -129,7 +117,7 @@ TEST_F(TickableBehaviourTest, DestroyedMemberLeavesAndTheManagerOutlivesTheScene
 // wake before the members it serves and tick before default-order callbacks.
 TEST_F(TickableBehaviourTest, ManagerListedAfterItsMembersWakesAndTicksFirst) {
     world.AddScene("level", [this] {
-        SceneObject::Create("Plain")->AddComponent<Updating>(&journal);
+        SceneObject::Create("Plain")->AddComponent<test::JournalBehaviour>(&journal, "own update");
         Add("member");
         StartManager();
     });
