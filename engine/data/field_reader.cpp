@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <utility>
 
@@ -129,6 +130,22 @@ std::string FieldReader::Describe(const Json& value) {
         default:
             return value.dump();
     }
+}
+
+std::string FieldReader::AssetFile(std::string_view path, const SceneFileLocation& where) {
+    std::string problem;
+    std::optional<std::string> file = AssetPath::ToFile(path, problem);
+    if (!file) {
+        SceneFileError::Throw(where, problem);
+    }
+    return std::move(*file);
+}
+
+std::string FieldReader::PrefabFile(const Json& path, const SceneFileLocation& where) {
+    if (!path.is_string()) {
+        SceneFileError::Throw(where, "expected the path of a prefab, found " + Describe(path));
+    }
+    return AssetFile(path.get_ref<const std::string&>(), where);
 }
 
 FieldValue FieldReader::Read(const Json& value, const FieldType& type,
@@ -263,14 +280,8 @@ FieldValue FieldReader::ReadReference(const Json& value, const FieldType& type,
         }
         reference.id = ids_.Map(id);
     } else {
-        std::string problem;
-        const std::optional<std::string> file =
-            AssetPath::ToFile(value["asset"].get_ref<const std::string&>(), problem);
-        if (!file) {
-            SceneFileError::Throw(where, problem);
-        }
-        reference.asset = *file;
-        assets_.emplace(*file, where);
+        reference.asset = AssetFile(value["asset"].get_ref<const std::string&>(), where);
+        assets_.emplace(reference.asset, where);
     }
     return {std::move(reference)};
 }

@@ -41,6 +41,11 @@ public:
 
     // How a message shows a value the file holds.
     static std::string Describe(const nlohmann::json& value);
+    // The file an asset path names; throws at `where` when the path is not
+    // acceptable.
+    static std::string AssetFile(std::string_view path, const SceneFileLocation& where);
+    // The same for a value that should hold the path of a prefab.
+    static std::string PrefabFile(const nlohmann::json& path, const SceneFileLocation& where);
 
 private:
     FieldValue ReadInteger(const nlohmann::json& value, const FieldType& type,

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/data/asset_path.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_type_of.h"
@@ -180,38 +179,28 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
                                 const SceneFileLocation& where, const IdScope& scope,
                                 ObjectTable& table, std::vector<std::string>& chain) {
     const SceneFileLocation prefabWhere = AtField(where, "prefab");
-    const Json& path = object["prefab"];
-    if (!path.is_string()) {
-        SceneFileError::Throw(
-            prefabWhere, "expected the path of a prefab, found " + FieldReader::Describe(path));
-    }
-    std::string problem;
-    const std::optional<std::string> file =
-        AssetPath::ToFile(path.get_ref<const std::string&>(), problem);
-    if (!file) {
-        SceneFileError::Throw(prefabWhere, problem);
-    }
-    if (Contains(chain, *file)) {
+    const std::string file = FieldReader::PrefabFile(object["prefab"], prefabWhere);
+    if (Contains(chain, file)) {
         std::vector<std::string> cycle;
         for (const std::string& link : chain) {
             cycle.push_back(documents_.DisplayPath(link));
         }
-        cycle.push_back(documents_.DisplayPath(*file));
+        cycle.push_back(documents_.DisplayPath(file));
         SceneFileError::Throw(prefabWhere,
                               "expected a prefab that does not contain itself, found the cycle " +
                                   Join(cycle, " -> "));
     }
-    const Json& document = documents_.Load(*file, prefabWhere);
-    CheckPrefab(document, documents_.DisplayPath(*file));
+    const Json& document = documents_.Load(file, prefabWhere);
+    CheckPrefab(document, documents_.DisplayPath(file));
     const Json& root = document["objects"].front();
     const std::string rootId = root.is_object() && root.contains("id") && root["id"].is_string()
                                    ? root["id"].get<std::string>()
                                    : "#0";
 
     const std::size_t firstIndex = table.objects.size();
-    chain.push_back(*file);
+    chain.push_back(file);
     const IdScope prefabScope(rootId, scope.Map(writtenId));
-    ReadList(document["objects"], *file, prefabScope, table, chain);
+    ReadList(document["objects"], file, prefabScope, table, chain);
     chain.pop_back();
 
     ObjectSpec& instanceRoot = table.objects[firstIndex];

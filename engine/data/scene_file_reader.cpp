@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/asset_path.h"
 #include "engine/data/asset_uses.h"
 #include "engine/data/component_samples.h"
 #include "engine/data/document_cache.h"
@@ -31,18 +30,9 @@ void ReadResources(const Json& resources, const std::string& displayFile,
         if (name.empty()) {
             SceneFileError::Throw(entry, "expected a resource name, found an empty one");
         }
-        if (!path.is_string()) {
-            SceneFileError::Throw(
-                entry, "expected the path of a prefab, found " + FieldReader::Describe(path));
-        }
-        std::string problem;
-        const std::optional<std::string> file =
-            AssetPath::ToFile(path.get_ref<const std::string&>(), problem);
-        if (!file) {
-            SceneFileError::Throw(entry, problem);
-        }
-        assets.emplace(*file, entry);
-        description.resources.emplace_back(name, *file);
+        const std::string file = FieldReader::PrefabFile(path, entry);
+        assets.emplace(file, entry);
+        description.resources.emplace_back(name, file);
     }
 }
 
@@ -81,24 +71,20 @@ std::optional<SceneDescription> SceneFileReader::Read(const std::string& file,
 }
 
 SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
-    std::string problem;
-    const std::optional<std::string> sceneFile = AssetPath::ToFile(file, problem);
-    if (!sceneFile) {
-        SceneFileError::Throw({file, {}, {}, {}}, problem);
-    }
+    const std::string sceneFile = FieldReader::AssetFile(file, {file, {}, {}, {}});
     DocumentCache documents(assets_);
     ComponentSamples samples;
     AssetUses assets;
     ObjectReader objects(documents, samples, assets);
-    const std::string displayFile = documents.DisplayPath(*sceneFile);
+    const std::string displayFile = documents.DisplayPath(sceneFile);
 
-    const Json& document = documents.Load(*sceneFile, {});
+    const Json& document = documents.Load(sceneFile, {});
     ObjectReader::CheckDocument(document, displayFile,
                                 {"resources", "ignoreLayerCollisions", "queriesHitTriggers"});
     SceneDescription description;
-    description.scene.file = *sceneFile;
-    std::vector<std::string> chain = {*sceneFile};
-    objects.ReadList(document["objects"], *sceneFile, IdScope(), description.scene, chain);
+    description.scene.file = sceneFile;
+    std::vector<std::string> chain = {sceneFile};
+    objects.ReadList(document["objects"], sceneFile, IdScope(), description.scene, chain);
     if (document.contains("resources")) {
         ReadResources(document["resources"], displayFile, description, assets);
     }
