@@ -165,14 +165,14 @@ void ObjectReader::ReadList(const Json& objects, const std::string& file, const 
 void ObjectReader::ReadPlain(const Json& object, const std::string& writtenId,
                              const SceneFileLocation& where, const IdScope& scope,
                              ObjectTable& table) {
-    ObjectSpec spec;
-    spec.id = scope.Map(writtenId);
-    spec.label = writtenId;
-    spec.file = where.file;
-    spec.name = object.contains("id") ? LastSegment(writtenId) : "New Object";
-    ReadProperties(object, spec, where, scope);
-    spec.components = ReadComponents(object, where, scope);
-    Add(table, std::move(spec), where);
+    ObjectRecipe recipe;
+    recipe.id = scope.Map(writtenId);
+    recipe.label = writtenId;
+    recipe.file = where.file;
+    recipe.name = object.contains("id") ? LastSegment(writtenId) : "New Object";
+    ReadProperties(object, recipe, where, scope);
+    recipe.components = ReadComponents(object, where, scope);
+    Add(table, std::move(recipe), where);
 }
 
 void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId,
@@ -203,12 +203,12 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
     ReadList(document["objects"], file, prefabScope, table, chain);
     chain.pop_back();
 
-    ObjectSpec& instanceRoot = table.objects[firstIndex];
+    ObjectRecipe& instanceRoot = table.objects[firstIndex];
     instanceRoot.label = writtenId;
     instanceRoot.file = where.file;
     ReadProperties(object, instanceRoot, where, scope);
-    std::vector<ComponentSpec> added = ReadComponents(object, where, scope);
-    for (ComponentSpec& component : added) {
+    std::vector<ComponentRecipe> added = ReadComponents(object, where, scope);
+    for (ComponentRecipe& component : added) {
         table.objects[firstIndex].components.push_back(std::move(component));
     }
     if (object.contains("overrides")) {
@@ -216,7 +216,7 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
     }
 }
 
-void ObjectReader::ReadProperties(const Json& object, ObjectSpec& spec,
+void ObjectReader::ReadProperties(const Json& object, ObjectRecipe& recipe,
                                   const SceneFileLocation& where, const IdScope& scope) {
     const FieldReader reader(scope, assets_);
     const auto read = [&](const char* key, const FieldType& type) -> std::optional<FieldValue> {
@@ -226,10 +226,10 @@ void ObjectReader::ReadProperties(const Json& object, ObjectSpec& spec,
         return reader.Read(object[key], type, AtField(where, key));
     };
     if (auto name = read("name", FieldTypeOf<std::string>())) {
-        spec.name = std::get<std::string>(name->data);
+        recipe.name = std::get<std::string>(name->data);
     }
     if (auto tag = read("tag", FieldTypeOf<std::string>())) {
-        spec.tag = std::get<std::string>(tag->data);
+        recipe.tag = std::get<std::string>(tag->data);
     }
     if (auto layer = read("layer", FieldTypeOf<int>())) {
         const std::int64_t number = std::get<std::int64_t>(layer->data);
@@ -239,19 +239,19 @@ void ObjectReader::ReadProperties(const Json& object, ObjectSpec& spec,
                                       std::to_string(SceneObject::kLayerCount - 1) + ", found " +
                                       std::to_string(number));
         }
-        spec.layer = static_cast<int>(number);
+        recipe.layer = static_cast<int>(number);
     }
     if (auto active = read("active", FieldTypeOf<bool>())) {
-        spec.active = std::get<bool>(active->data);
+        recipe.active = std::get<bool>(active->data);
     }
     if (auto position = read("position", FieldTypeOf<Vector3>())) {
-        spec.position = std::get<Vector3>(position->data);
+        recipe.position = std::get<Vector3>(position->data);
     }
     if (auto rotation = read("rotation", FieldTypeOf<Quaternion>())) {
-        spec.rotation = std::get<Quaternion>(rotation->data);
+        recipe.rotation = std::get<Quaternion>(rotation->data);
     }
     if (auto scale = read("scale", FieldTypeOf<Vector3>())) {
-        spec.scale = std::get<Vector3>(scale->data);
+        recipe.scale = std::get<Vector3>(scale->data);
     }
     if (auto parent = read("parent", FieldTypeOf<std::string>())) {
         const std::string& parentId = std::get<std::string>(parent->data);
@@ -260,14 +260,14 @@ void ObjectReader::ReadProperties(const Json& object, ObjectSpec& spec,
                 AtField(where, "parent"),
                 "expected the id of an object, found " + FieldReader::Describe(object["parent"]));
         }
-        spec.parent = scope.Map(parentId);
+        recipe.parent = scope.Map(parentId);
     }
 }
 
-std::vector<ComponentSpec> ObjectReader::ReadComponents(const Json& object,
-                                                        const SceneFileLocation& where,
-                                                        const IdScope& scope) {
-    std::vector<ComponentSpec> components;
+std::vector<ComponentRecipe> ObjectReader::ReadComponents(const Json& object,
+                                                          const SceneFileLocation& where,
+                                                          const IdScope& scope) {
+    std::vector<ComponentRecipe> components;
     if (!object.contains("components")) {
         return components;
     }
@@ -335,11 +335,11 @@ void ObjectReader::ApplyOverrides(const Json& overrides, std::size_t firstIndex,
                                   "of the prefab, found no object \"" +
                                       path + "\" in it");
         }
-        ObjectSpec& target = table.objects[entry->second];
+        ObjectRecipe& target = table.objects[entry->second];
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
         const auto component =
             std::find_if(target.components.begin(), target.components.end(),
-                         [type](const ComponentSpec& spec) { return spec.type == type; });
+                         [type](const ComponentRecipe& recipe) { return recipe.type == type; });
         if (!type || component == target.components.end()) {
             SceneFileError::Throw(overrideWhere,
                                   "expected a component that the prefab gives this object, found "
@@ -362,17 +362,17 @@ std::vector<const Field*> ObjectReader::FieldsOf(const ComponentType& type) {
     return fields;
 }
 
-void ObjectReader::Add(ObjectTable& table, ObjectSpec spec, const SceneFileLocation& where) {
+void ObjectReader::Add(ObjectTable& table, ObjectRecipe recipe, const SceneFileLocation& where) {
     if (table.objects.size() >= kMaxObjects) {
         SceneFileError::Throw(
             where, "expected at most " + std::to_string(kMaxObjects) +
                        " objects in one scene or prefab, counting every prefab instance's");
     }
-    if (!table.indexById.emplace(spec.id, table.objects.size()).second) {
+    if (!table.indexById.emplace(recipe.id, table.objects.size()).second) {
         SceneFileError::Throw(AtField(where, "id"), "expected an id no other object has, found \"" +
-                                                        spec.id + "\" a second time");
+                                                        recipe.id + "\" a second time");
     }
-    table.objects.push_back(std::move(spec));
+    table.objects.push_back(std::move(recipe));
 }
 
 }  // namespace engine

@@ -45,17 +45,18 @@ private:
     void ReadInstance(const nlohmann::json& object, const std::string& writtenId,
                       const SceneFileLocation& where, const IdScope& scope, ObjectTable& table,
                       std::vector<std::string>& chain);
-    void ReadProperties(const nlohmann::json& object, ObjectSpec& spec,
+    void ReadProperties(const nlohmann::json& object, ObjectRecipe& recipe,
                         const SceneFileLocation& where, const IdScope& scope);
-    std::vector<ComponentSpec> ReadComponents(const nlohmann::json& object,
-                                              const SceneFileLocation& where, const IdScope& scope);
+    std::vector<ComponentRecipe> ReadComponents(const nlohmann::json& object,
+                                                const SceneFileLocation& where,
+                                                const IdScope& scope);
     // Override keys name objects as the prefab does; values are read in the
     // instance's file, so their references point into it.
     void ApplyOverrides(const nlohmann::json& overrides, std::size_t firstIndex,
                         const SceneFileLocation& where, const IdScope& scope,
                         const IdScope& prefabScope, ObjectTable& table);
     std::vector<const Field*> FieldsOf(const ComponentType& type);
-    void Add(ObjectTable& table, ObjectSpec spec, const SceneFileLocation& where);
+    void Add(ObjectTable& table, ObjectRecipe recipe, const SceneFileLocation& where);
 
     DocumentCache& documents_;
     ComponentSamples& samples_;

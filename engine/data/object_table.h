@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/object_spec.h"
+#include "engine/data/object_recipe.h"
 
 namespace engine {
 
@@ -14,10 +14,10 @@ namespace engine {
 // A prefab's table starts with its root.
 struct ObjectTable {
     std::string file;
-    std::vector<ObjectSpec> objects;
+    std::vector<ObjectRecipe> objects;
     std::map<std::string, std::size_t, std::less<>> indexById;
 
-    const ObjectSpec* Find(std::string_view id) const {
+    const ObjectRecipe* Find(std::string_view id) const {
         const auto entry = indexById.find(id);
         return entry == indexById.end() ? nullptr : &objects[entry->second];
     }

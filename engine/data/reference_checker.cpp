@@ -41,16 +41,16 @@ void ReferenceChecker::Check() {
     for (const auto& [file, table] : description_.templates) {
         CheckHierarchy(table);
     }
-    for (ObjectSpec& object : description_.scene.objects) {
-        for (ComponentSpec& component : object.components) {
+    for (ObjectRecipe& object : description_.scene.objects) {
+        for (ComponentRecipe& component : object.components) {
             for (FieldAssignment& assignment : component.fields) {
                 CheckValue(assignment.value, description_.scene);
             }
         }
     }
     for (auto& [file, table] : description_.templates) {
-        for (ObjectSpec& object : table.objects) {
-            for (ComponentSpec& component : object.components) {
+        for (ObjectRecipe& object : table.objects) {
+            for (ComponentRecipe& component : object.components) {
                 for (FieldAssignment& assignment : component.fields) {
                     CheckValue(assignment.value, table);
                 }
@@ -60,11 +60,11 @@ void ReferenceChecker::Check() {
 }
 
 void ReferenceChecker::CheckHierarchy(const ObjectTable& table) {
-    for (const ObjectSpec& object : table.objects) {
+    for (const ObjectRecipe& object : table.objects) {
         const SceneFileLocation where{object.file, object.label, {}, "parent"};
-        const ObjectSpec* step = &object;
+        const ObjectRecipe* step = &object;
         for (std::size_t depth = 0; !step->parent.empty(); ++depth) {
-            const ObjectSpec* parent = table.Find(step->parent);
+            const ObjectRecipe* parent = table.Find(step->parent);
             if (!parent) {
                 SceneFileError::Throw({step->file, step->label, {}, "parent"},
                                       "expected the id of an object in this file, found \"" +
@@ -109,7 +109,7 @@ void ReferenceChecker::Resolve(Reference& reference, const ObjectTable& ownTable
                                   "\", which no object has");
     }
     reference.objectIndex = found->second;
-    const ObjectSpec& object = table->objects[found->second];
+    const ObjectRecipe& object = table->objects[found->second];
     const FieldType& type = *reference.type;
     if (!reference.component &&
         (type.targetType == typeid(SceneObject) || type.targetType == typeid(Object))) {

@@ -45,9 +45,9 @@ LoadedScene SceneBuilder::Build() {
     }
     WriteFields(description_.scene, scene);
     for (std::size_t i = 0; i < scene.objects.size(); ++i) {
-        const ObjectSpec& spec = description_.scene.objects[i];
-        loaded.objects.emplace(spec.id, scene.objects[i]);
-        if (spec.parent.empty()) {
+        const ObjectRecipe& recipe = description_.scene.objects[i];
+        loaded.objects.emplace(recipe.id, scene.objects[i]);
+        if (recipe.parent.empty()) {
             loaded.roots.emplace_back(scene.objects[i]);
         }
     }
@@ -56,26 +56,26 @@ LoadedScene SceneBuilder::Build() {
 
 SceneBuilder::Built SceneBuilder::Create(const ObjectTable& table, bool asTemplate) {
     Built built;
-    for (const ObjectSpec& spec : table.objects) {
-        SceneObject* object =
-            asTemplate ? SceneObject::CreateTemplate(spec.name) : SceneObject::Create(spec.name);
-        object->SetTag(spec.tag);
-        object->SetLayer(spec.layer);
+    for (const ObjectRecipe& recipe : table.objects) {
+        SceneObject* object = asTemplate ? SceneObject::CreateTemplate(recipe.name)
+                                         : SceneObject::Create(recipe.name);
+        object->SetTag(recipe.tag);
+        object->SetLayer(recipe.layer);
         built.objects.push_back(object);
     }
     for (std::size_t i = 0; i < table.objects.size(); ++i) {
-        const ObjectSpec& spec = table.objects[i];
+        const ObjectRecipe& recipe = table.objects[i];
         Transform* transform = built.objects[i]->transform();
-        if (!spec.parent.empty()) {
-            const std::size_t parent = table.indexById.at(spec.parent);
+        if (!recipe.parent.empty()) {
+            const std::size_t parent = table.indexById.at(recipe.parent);
             transform->SetParent(built.objects[parent]->transform(), false);
         }
-        transform->SetLocalPositionAndRotation(spec.position, spec.rotation);
-        transform->SetLocalScale(spec.scale);
+        transform->SetLocalPositionAndRotation(recipe.position, recipe.rotation);
+        transform->SetLocalScale(recipe.scale);
     }
     for (std::size_t i = 0; i < table.objects.size(); ++i) {
         SceneObject& object = *built.objects[i];
-        for (const ComponentSpec& component : table.objects[i].components) {
+        for (const ComponentRecipe& component : table.objects[i].components) {
             const Component* added = object.AddComponent(*component.type);
             ENGINE_ASSERT(added != nullptr, "A checked component type could not be made");
         }
@@ -91,10 +91,10 @@ SceneBuilder::Built SceneBuilder::Create(const ObjectTable& table, bool asTempla
 
 void SceneBuilder::WriteFields(const ObjectTable& table, const Built& built) {
     for (std::size_t i = 0; i < table.objects.size(); ++i) {
-        const std::vector<ComponentSpec>& specs = table.objects[i].components;
-        for (std::size_t k = 0; k < specs.size(); ++k) {
+        const std::vector<ComponentRecipe>& recipes = table.objects[i].components;
+        for (std::size_t k = 0; k < recipes.size(); ++k) {
             Component& component = *built.components[i][k + 1];
-            for (const FieldAssignment& assignment : specs[k].fields) {
+            for (const FieldAssignment& assignment : recipes[k].fields) {
                 const ComponentType::FieldSlot slot =
                     component.componentType().FindField(component, assignment.field->name);
                 ENGINE_ASSERT(slot.field == assignment.field, "A checked field was not found");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/component_spec.h"
+#include "engine/data/component_recipe.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -11,7 +11,7 @@ namespace engine {
 
 // A scene object as a file describes it, with its prefab instance (if it is
 // one) already expanded and overridden.
-struct ObjectSpec {
+struct ObjectRecipe {
     // Unique within its table; inside a prefab instance "instance/child".
     std::string id;
     // How errors name it: the id, or "#3" for an object without one.
@@ -27,7 +27,7 @@ struct ObjectSpec {
     Vector3 scale = Vector3::One();
     // The parent's id, or empty for a root.
     std::string parent;
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentRecipe> components;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ class ComponentType;
 
 // A component as a file describes it: its type and the fields the file sets.
 // Fields left out keep the type's declared defaults.
-struct ComponentSpec {
+struct ComponentRecipe {
     const ComponentType* type = nullptr;
     FieldRecord fields;
 };
