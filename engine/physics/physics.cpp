@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 PhysicsSystem& Scene() {
-    return World::Current().System<PhysicsSystem>();
+    PhysicsSystem* scene = PhysicsSystem::Current();
+    return scene != nullptr ? *scene : World::Current().System<PhysicsSystem>();
 }
 
 }  // namespace

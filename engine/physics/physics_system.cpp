@@ -25,6 +25,13 @@ bool KeysBefore(std::int64_t a1, std::int64_t a2, std::int64_t b1, std::int64_t 
 
 PhysicsSystem::PhysicsSystem(World& world) {
     world.SubscribeStage(FrameStage::Physics, *this);
+    current_ = this;
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    if (current_ == this) {
+        current_ = nullptr;
+    }
 }
 
 void PhysicsSystem::Register(Collider& collider) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/platform/log_capture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "tests/support/world_fixture.h"
 
 namespace engine {
@@ -126,6 +129,29 @@ TEST_F(PhysicsQueries, OverlapSphereReturnsTouchingCollidersInCreationOrder) {
     // Touching a face counts: both boxes' near faces are 1.5 away.
     const std::vector<Collider*> found = Physics::OverlapSphere({0, 0, 0}, 1.5f, 1);
     EXPECT_EQ(found, (std::vector<Collider*>{older, newer}));
+}
+
+TEST(PhysicsAcrossWorlds, QueriesReachTheSceneOfTheWorldThatExistsNow) {
+    LogCapture log;
+    const auto boxAt = [](Vector3 position) {
+        SceneObject* object = SceneObject::Create("Box");
+        object->transform()->SetPosition(position);
+        object->AddComponent<BoxCollider>();
+    };
+    auto first = std::make_unique<World>();
+    boxAt({0, 0, 5});
+    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward()));
+    Physics::SetQueriesHitTriggers(false);
+    first.reset();
+
+    World second;
+    EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Forward()))
+        << "the first world's box went with it";
+    EXPECT_TRUE(Physics::queriesHitTriggers()) << "a new scene starts from the defaults";
+    boxAt({0, 0, 3});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
+    EXPECT_FLOAT_EQ(hit.distance, 2.5f);
 }
 
 }  // namespace
