@@ -149,6 +149,7 @@ struct Bvh::Binary {
     int left = -1;  // a leaf when negative
     int right = -1;
     std::vector<int> items;  // a leaf's
+    int itemCount = 0;       // in the whole subtree
 };
 
 void Bvh::Clear() {
@@ -185,6 +186,7 @@ void Bvh::Build(std::span<const Aabb> itemBounds, int maxLeafSize) {
             box.Grow(itemBounds[builder.Item(slot)]);
         }
         binary[next.node].bounds = box;
+        binary[next.node].itemCount = range.count;
         const int leftCount = builder.Split(range, box);
         if (leftCount == 0) {
             for (int slot = range.first; slot < range.first + range.count; ++slot) {
@@ -202,7 +204,7 @@ void Bvh::Build(std::span<const Aabb> itemBounds, int maxLeafSize) {
     }
 
     nodes_.reserve(binary.size());
-    Fold(binary, itemBounds, 0, -1, 0);
+    Fold(binary, itemBounds, {{0, -1, -1}}, -1, 0);
     area_ = 0.0f;
     for (int node = 0; node < NodeCount(); ++node) {
         area_ += NodeBounds(node).HalfArea();
@@ -210,25 +212,38 @@ void Bvh::Build(std::span<const Aabb> itemBounds, int maxLeafSize) {
     areaAtBuild_ = area_;
 }
 
-// Makes the four-child node for binary node `binaryNode`: its children are
-// opened, largest first, while their items or grandchildren still fit in
-// four lanes.
-int Bvh::Fold(const std::vector<Binary>& binary, std::span<const Aabb> itemBounds, int binaryNode,
-              int parent, int lane) {
-    struct Lane {
-        int binaryNode;
-        int item;  // an item's lane when >= 0
-    };
-    std::vector<Lane> lanes{{binaryNode, -1}};
-    const auto openedWidth = [&](const Lane& l) {
+void Bvh::CollectItems(const std::vector<Binary>& binary, int binaryNode,
+                       std::vector<FoldLane>& lanes) {
+    const Binary& b = binary[binaryNode];
+    if (b.left < 0) {
+        for (const int item : b.items) {
+            lanes.push_back({-1, item, -1});
+        }
+        return;
+    }
+    CollectItems(binary, b.left, lanes);
+    CollectItems(binary, b.right, lanes);
+}
+
+// Makes the four-child node for the lanes given, at first one binary node:
+// lanes are opened, largest first, while their items or grandchildren still
+// fit in four lanes. Two small subtrees left side by side then share one
+// child node holding all their items, which frees a lane for more opening
+// and spares the walk a level.
+int Bvh::Fold(const std::vector<Binary>& binary, std::span<const Aabb> itemBounds,
+              std::vector<FoldLane> lanes, int parent, int lane) {
+    const auto mergeable = [&](const FoldLane& l) { return l.item < 0 && l.partner < 0; };
+    const auto itemCount = [&](const FoldLane& l) { return binary[l.binaryNode].itemCount; };
+    const auto openedWidth = [&](const FoldLane& l) {
         const Binary& b = binary[l.binaryNode];
         return b.left >= 0 ? 2 : static_cast<int>(b.items.size());
     };
     while (true) {
         int best = -1;
         for (int i = 0; i < static_cast<int>(lanes.size()); ++i) {
-            const Lane& l = lanes[i];
-            if (l.item >= 0 || static_cast<int>(lanes.size()) - 1 + openedWidth(l) > kWidth) {
+            const FoldLane& l = lanes[i];
+            if (l.item >= 0 || l.partner >= 0 ||
+                static_cast<int>(lanes.size()) - 1 + openedWidth(l) > kWidth) {
                 continue;
             }
             if (best < 0 || binary[l.binaryNode].bounds.HalfArea() >
@@ -236,18 +251,32 @@ int Bvh::Fold(const std::vector<Binary>& binary, std::span<const Aabb> itemBound
                 best = i;
             }
         }
-        if (best < 0) {
-            break;
-        }
-        const Binary& opened = binary[lanes[best].binaryNode];
-        lanes.erase(lanes.begin() + best);
-        if (opened.left >= 0) {
-            lanes.push_back({opened.left, -1});
-            lanes.push_back({opened.right, -1});
-        } else {
-            for (const int item : opened.items) {
-                lanes.push_back({-1, item});
+        if (best >= 0) {
+            const Binary& opened = binary[lanes[best].binaryNode];
+            lanes.erase(lanes.begin() + best);
+            if (opened.left >= 0) {
+                lanes.push_back({opened.left, -1, -1});
+                lanes.push_back({opened.right, -1, -1});
+            } else {
+                for (const int item : opened.items) {
+                    lanes.push_back({-1, item, -1});
+                }
             }
+            continue;
+        }
+        bool merged = false;
+        for (int i = 0; i < static_cast<int>(lanes.size()) && !merged; ++i) {
+            for (int j = i + 1; j < static_cast<int>(lanes.size()) && !merged; ++j) {
+                if (mergeable(lanes[i]) && mergeable(lanes[j]) &&
+                    itemCount(lanes[i]) + itemCount(lanes[j]) <= kWidth) {
+                    lanes[i].partner = lanes[j].binaryNode;
+                    lanes.erase(lanes.begin() + j);
+                    merged = true;
+                }
+            }
+        }
+        if (!merged) {
+            break;
         }
     }
 
@@ -257,17 +286,25 @@ int Bvh::Fold(const std::vector<Binary>& binary, std::span<const Aabb> itemBound
     nodes_[index].laneInParent = lane;
     nodes_[index].childCount = static_cast<int>(lanes.size());
     for (int i = 0; i < static_cast<int>(lanes.size()); ++i) {
-        if (lanes[i].item >= 0) {
-            const int item = lanes[i].item;
-            nodes_[index].child[i] = ~item;
-            itemNode_[item] = index;
-            itemLane_[item] = static_cast<std::int8_t>(i);
-            SetLane(index, i, itemBounds[item]);
-        } else {
-            const int child = Fold(binary, itemBounds, lanes[i].binaryNode, index, i);
-            nodes_[index].child[i] = child;
-            SetLane(index, i, NodeBounds(child));
+        const FoldLane& l = lanes[i];
+        if (l.item >= 0) {
+            nodes_[index].child[i] = ~l.item;
+            itemNode_[l.item] = index;
+            itemLane_[l.item] = static_cast<std::int8_t>(i);
+            SetLane(index, i, itemBounds[l.item]);
+            continue;
         }
+        std::vector<FoldLane> childLanes;
+        if (l.partner >= 0) {
+            for (const int subtree : {l.binaryNode, l.partner}) {
+                CollectItems(binary, subtree, childLanes);
+            }
+        } else {
+            childLanes.push_back(l);
+        }
+        const int child = Fold(binary, itemBounds, std::move(childLanes), index, i);
+        nodes_[index].child[i] = child;
+        SetLane(index, i, NodeBounds(child));
     }
     return index;
 }

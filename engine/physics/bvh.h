@@ -106,8 +106,17 @@ private:
     static constexpr int kStackSize = 3 * kMaxDepth + 1;
 
     struct Binary;
-    int Fold(const std::vector<Binary>& binary, std::span<const Aabb> itemBounds, int binaryNode,
-             int parent, int lane);
+    // A lane while folding: a binary node, an item, or two small binary
+    // subtrees whose items will share one node.
+    struct FoldLane {
+        int binaryNode;
+        int item;     // an item's lane when >= 0
+        int partner;  // the second subtree when >= 0
+    };
+    static void CollectItems(const std::vector<Binary>& binary, int binaryNode,
+                             std::vector<FoldLane>& lanes);
+    int Fold(const std::vector<Binary>& binary, std::span<const Aabb> itemBounds,
+             std::vector<FoldLane> lanes, int parent, int lane);
     void SetLane(int node, int lane, const Aabb& bounds);
     Aabb NodeBounds(int node) const;
 
