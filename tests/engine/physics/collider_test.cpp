@@ -32,6 +32,11 @@ struct PlacementCase {
     float distance;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ColliderPlacement : public Colliders, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(ColliderPlacement, TheTransformsPoseAndScaleApply) {

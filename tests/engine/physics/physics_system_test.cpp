@@ -119,6 +119,11 @@ struct LeaveCase {
     void (*comeBack)(SceneObject&);
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LeavingTheScene : public TriggerContacts, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeavingTheScene, DropsThePairWithoutAnExitAndEntersAfreshOnReturn) {

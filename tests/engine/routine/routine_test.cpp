@@ -106,6 +106,11 @@ struct SecondsCase {
     int frame;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SecondsCase& c, std::ostream* os) {
+    *os << c.seconds << " s";
+}
+
 class SecondsWaitTest : public RoutineTest, public ::testing::WithParamInterface<SecondsCase> {};
 
 TEST_P(SecondsWaitTest, ResumesAtTheFirstFrameWhoseGameTimeReachesTheWait) {

@@ -103,6 +103,11 @@ struct YawCase {
     Vector3 forward;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const YawCase& c, std::ostream* os) {
+    *os << "yaw " << c.degrees;
+}
+
 class YawTest : public test::WorldFixture, public ::testing::WithParamInterface<YawCase> {};
 
 TEST_P(YawTest, YawIsTheClockwiseHeadingFromPlusZ) {

@@ -46,6 +46,11 @@ struct LineCase {
     Band expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << "angle " << c.angle << ", width " << c.width;
+}
+
 class GuiLineBand : public GuiTest, public testing::WithParamInterface<LineCase> {};
 
 TEST_P(GuiLineBand, ScaleThenRotateAboutPivotsGivesTheBandAlongTheSegment) {

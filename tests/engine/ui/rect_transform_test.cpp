@@ -18,6 +18,11 @@ struct AnchorCase {
     Rect expectedOnScreen;  // where the rectangle lands, in screen pixels
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RectTransformAnchors : public UiFixture, public testing::WithParamInterface<AnchorCase> {};
 
 TEST_P(RectTransformAnchors, ScreenPointsConvertIntoTheRectangleAndContainsAgrees) {

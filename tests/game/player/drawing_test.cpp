@@ -69,6 +69,11 @@ struct BandCase {
     float width;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DrawingBandTest : public DrawingTest, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(DrawingBandTest, StretchesTheTextureIntoABandFromAToB) {

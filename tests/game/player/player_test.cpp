@@ -196,6 +196,11 @@ struct DeathCase {
     bool spark;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DeathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DeathEffectTest : public PlayerTest, public ::testing::WithParamInterface<DeathCase> {};
 
 TEST_P(DeathEffectTest, PlaysTheEffectOfWhatKilled) {
