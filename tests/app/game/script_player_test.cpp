@@ -1,6 +1,7 @@
 #include "app/game/script_player.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -52,8 +53,12 @@ protected:
         return stream && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
     }
 
+    // CTest runs the cases of this file side by side, so each gets its own.
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "script_player_test";
+        std::filesystem::temp_directory_path() /
+        ("script_player_test_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(::getpid()));
 };
 
 TEST_F(ScriptPlayerTest, FeedsEachFramesPointerEventsJustBeforeThatFrame) {
