@@ -130,6 +130,9 @@ private:
     static int EnterChildrenSpread(const Node& node, Vector3 origin, Vector3 low, Vector3 high,
                                    float tMax, float (&tEnter)[4]);
     static int OverlapChildren(const Node& node, const Aabb& box);
+    // Writes the lanes set in `hits` into `order`, nearest entry first, and
+    // returns how many there are.
+    static int OrderNearToFar(int hits, const float (&tEnter)[4], int (&order)[4]);
 
     std::vector<Node> nodes_;
     std::vector<std::int32_t> itemNode_;
@@ -169,6 +172,20 @@ struct Bvh::LaneRay {
     {
     }
 };
+
+inline int Bvh::OrderNearToFar(int hits, const float (&tEnter)[4], int (&order)[4]) {
+    int count = 0;
+    for (; hits != 0; hits &= hits - 1) {
+        const int lane = __builtin_ctz(hits);
+        int at = count++;
+        while (at > 0 && tEnter[order[at - 1]] > tEnter[lane]) {
+            order[at] = order[at - 1];
+            --at;
+        }
+        order[at] = lane;
+    }
+    return count;
+}
 
 inline int Bvh::EnterChildren(const Node& node, const LaneRay& ray, float tMax,
                               float (&tEnter)[4]) {
@@ -323,21 +340,9 @@ void Bvh::Raycast(const BvhRay& ray, float& tMax, Visit&& visit) const {
                 }
                 // Three or four: order them near to far; the nearest is taken
                 // now, the others wait on the stack, farthest deepest.
-                int order[4] = {first, second};
-                int count = 2;
-                if (tEnter[second] < tEnter[first]) {
-                    order[0] = second;
-                    order[1] = first;
-                }
-                for (; hits != 0; hits &= hits - 1) {
-                    const int lane = __builtin_ctz(hits);
-                    int at = count++;
-                    while (at > 0 && tEnter[order[at - 1]] > tEnter[lane]) {
-                        order[at] = order[at - 1];
-                        --at;
-                    }
-                    order[at] = lane;
-                }
+                int order[4];
+                const int count =
+                    OrderNearToFar(hits | (1 << first) | (1 << second), tEnter, order);
                 for (int k = count - 1; k > 0; --k) {
                     stack[top++] = {node.child[order[k]], tEnter[order[k]]};
                 }
@@ -398,16 +403,7 @@ void Bvh::RaycastGroup(std::span<const BvhRay> rays, std::span<float> tMax, int 
             int hits = EnterChildrenSpread(node, origin, low, high, farthest(), tEnter);
             if (hits != 0) {
                 int order[4];
-                int met = 0;
-                for (; hits != 0; hits &= hits - 1) {
-                    const int lane = __builtin_ctz(hits);
-                    int at = met++;
-                    while (at > 0 && tEnter[order[at - 1]] > tEnter[lane]) {
-                        order[at] = order[at - 1];
-                        --at;
-                    }
-                    order[at] = lane;
-                }
+                const int met = OrderNearToFar(hits, tEnter, order);
                 for (int k = met - 1; k > 0; --k) {
                     stack[top++] = {node.child[order[k]], tEnter[order[k]]};
                 }
