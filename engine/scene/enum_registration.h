@@ -26,4 +26,14 @@ public:
     }
 };
 
+// Function form, called from a module's registration function; registering
+// an enumeration a second time does nothing.
+template <class E>
+void RegisterEnum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+    if (!MutableFieldTypeOf<E>().enumerators.empty()) {
+        return;
+    }
+    EnumRegistration<E>(std::move(name), values);
+}
+
 }  // namespace engine

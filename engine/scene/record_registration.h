@@ -45,4 +45,14 @@ public:
     }
 };
 
+// Function form, called from a module's registration function; registering
+// a record a second time does nothing.
+template <class R, class Describe>
+void RegisterRecord(std::string name, Describe describe) {
+    if (MutableFieldTypeOf<R>().kind == FieldKind::Record) {
+        return;
+    }
+    RecordRegistration<R>(std::move(name), std::move(describe));
+}
+
 }  // namespace engine
