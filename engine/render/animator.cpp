@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 #include "engine/render/render_system.h"
 #include "engine/scene/component_registration.h"
@@ -20,16 +19,6 @@ constexpr std::array<std::string_view, 4> kLimbNames = {"ArmL", "ArmR", "LegL", 
 
 void Animator::Awake() {
     World::Current().System<RenderSystem>();
-}
-
-int Animator::StringToHash(std::string_view name) {
-    // FNV-1a: stable across runs and machines, unlike std::hash.
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<int>(hash);
 }
 
 void Animator::SetTrigger(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,8 +29,17 @@ public:
     // the original's remembered model parts are not the copy's.
     Animator(const Animator& other) : Component(other) {}
 
-    // The same id for the same name, in every run.
-    static int StringToHash(std::string_view name);
+    // The same id for the same name, in every run; a constant expression, so
+    // tables of ids are fixed at compile time. FNV-1a, stable across runs
+    // and machines, unlike std::hash.
+    static constexpr int StringToHash(std::string_view name) {
+        std::uint32_t hash = 2166136261u;
+        for (const char c : name) {
+            hash ^= static_cast<std::uint8_t>(c);
+            hash *= 16777619u;
+        }
+        return static_cast<int>(hash);
+    }
 
     void SetTrigger(int id);
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }

@@ -1,7 +1,6 @@
 #include "game/flow/end_canvas.h"
 
 #include "engine/scene/component_registration.h"
-#include "game/flow/game_controller.h"
 
 namespace {
 
@@ -23,11 +22,17 @@ void EndCanvas::SetInfor(bool iswin) {
 }
 
 void EndCanvas::Retry() {
-    GameController::Instance()->Retry();
+    if (!IsVisible()) {
+        return;
+    }
+    onRetry.Invoke();
     Hide();
 }
 
 void EndCanvas::Next() {
-    GameController::Instance()->Next();
+    if (!IsVisible()) {
+        return;
+    }
+    onNext.Invoke();
     Hide();
 }

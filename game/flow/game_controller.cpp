@@ -1,5 +1,6 @@
 #include "game/flow/game_controller.h"
 
+#include "engine/platform/log.h"
 #include "engine/routine/wait_for_seconds.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/object.h"
@@ -8,6 +9,7 @@
 #include "game/flow/level.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
+#include "game/player/player.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr engine::WaitForSeconds kEndScreenDelay{3.0f};
 }  // namespace
 
 void GameController::Start() {
+    ListenToScreens();
     StartRoutine(CreateLevel());
 }
 
@@ -37,14 +40,18 @@ void GameController::TapToPlay() {
 }
 
 void GameController::Next() {
-    GameManager::Instance()->PlayerProfile.Level++;
+    if (GameManager* manager = Manager()) {
+        manager->PlayerProfile.Level++;
+    }
     StartRoutine(CreateLevel());
 }
 
 void GameController::Previous() {
-    int& index = GameManager::Instance()->PlayerProfile.Level;
-    if (index >= 1) {
-        index--;
+    if (GameManager* manager = Manager()) {
+        int& index = manager->PlayerProfile.Level;
+        if (index >= 1) {
+            index--;
+        }
     }
     StartRoutine(CreateLevel());
 }
@@ -63,7 +70,8 @@ engine::Routine GameController::CreateLevel() {
         engine::Object::Destroy(level->sceneObject());
     }
     co_await kRebuildPause;
-    const Level* original = GameManager::Instance()->GetLevel();
+    GameManager* manager = Manager();
+    const Level* original = manager != nullptr ? manager->GetLevel() : nullptr;
     if (original != nullptr) {
         // Two rebuilds asked for within the pause (a double tap on Retry)
         // would otherwise leave the first one's level in the scene for good.
@@ -72,9 +80,12 @@ engine::Routine GameController::CreateLevel() {
         }
         const engine::Transform* pose = original->transform();
         level = engine::Object::Instantiate(original, pose->position(), pose->rotation());
+        TakeCharge(*level, manager->config.Get());
     }
     drawLine->SetEnabled(false);
-    UIMainManager::Instance()->HomeCanvas->Show();
+    if (UIMainManager* screens = Screens()) {
+        screens->HomeCanvas->Show();
+    }
 }
 
 engine::Routine GameController::IEndGame(bool iswin) {
@@ -83,5 +94,65 @@ engine::Routine GameController::IEndGame(bool iswin) {
         level->Win();
     }
     co_await kEndScreenDelay;
-    UIMainManager::Instance()->EndCanvas->SetInfor(iswin);
+    if (UIMainManager* screens = Screens()) {
+        screens->EndCanvas->SetInfor(iswin);
+    }
+}
+
+GameManager* GameController::Manager() {
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr && !reportedNoManager_) {
+        engine::Log::Error("GameController: the scene has no GameManager, so no level is built");
+        reportedNoManager_ = true;
+    }
+    return manager;
+}
+
+UIMainManager* GameController::Screens() {
+    UIMainManager* screens = UIMainManager::Instance();
+    if (screens == nullptr && !reportedNoScreens_) {
+        engine::Log::Error("GameController: the scene has no UIMainManager, so no screen shows");
+        reportedNoScreens_ = true;
+    }
+    return screens;
+}
+
+void GameController::ListenToScreens() {
+    UIMainManager* screens = Screens();
+    if (screens == nullptr) {
+        return;
+    }
+    const engine::Handle<GameController> self(this);
+    if (screens->HomeCanvas) {
+        screens->HomeCanvas->onTapToPlay.Subscribe([self] {
+            if (self) {
+                self->TapToPlay();
+            }
+        });
+    }
+    if (screens->EndCanvas) {
+        screens->EndCanvas->onRetry.Subscribe([self] {
+            if (self) {
+                self->Retry();
+            }
+        });
+        screens->EndCanvas->onNext.Subscribe([self] {
+            if (self) {
+                self->Next();
+            }
+        });
+    }
+}
+
+void GameController::TakeCharge(Level& built, Config* config) {
+    const engine::Handle<GameController> self(this);
+    // Inactive characters too: one switched on later still dies into a loss.
+    for (Player* player : built.GetComponentsInChildren<Player>(true)) {
+        player->config = config;
+        player->onDie.Subscribe([self](DieType) {
+            if (self) {
+                self->EndGame(false);
+            }
+        });
+    }
 }

@@ -4,12 +4,17 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/handle.h"
 
+class Config;
 class DrawLine;
+class GameManager;
 class Level;
+class UIMainManager;
 
 // Runs the flow of play: builds the chosen level, arms path drawing when the
 // player taps to play, ends a game on a win or a loss, and rebuilds the level
-// for retry, next and previous.
+// for retry, next and previous. The pieces below it report to it: it listens
+// to the screens' buttons from its first frame, and to every character of a
+// level it builds, handing each the tuning record on the way.
 class GameController : public Norvale::Core::Runtime::Singleton::Singleton<GameController> {
 public:
     // The scene's path drawing: while it is off no route can be drawn.
@@ -34,4 +39,15 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // The managers, or null with one error the first time one is missing;
+    // whatever needed it then does nothing.
+    GameManager* Manager();
+    UIMainManager* Screens();
+    void ListenToScreens();
+    void TakeCharge(Level& built, Config* config);
+
+    bool reportedNoManager_ = false;
+    bool reportedNoScreens_ = false;
 };

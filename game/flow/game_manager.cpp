@@ -1,5 +1,7 @@
 #include "game/flow/game_manager.h"
 
+#include <string>
+
 #include "engine/platform/log.h"
 #include "engine/scene/component_registration.h"
 #include "game/flow/level.h"
@@ -22,5 +24,10 @@ Level* GameManager::GetLevel() const {
     const int count = static_cast<int>(levels.size());
     // A negative start index in the scene still lands on a template.
     const int index = ((PlayerProfile.Level % count) + count) % count;
-    return levels[static_cast<std::size_t>(index)].Get();
+    Level* chosen = levels[static_cast<std::size_t>(index)].Get();
+    if (chosen == nullptr) {
+        engine::Log::Error("GameManager has no level template at index " + std::to_string(index) +
+                           " of levels to build");
+    }
+    return chosen;
 }

@@ -4,8 +4,8 @@
 
 #include "core/singleton/singleton.h"
 #include "engine/scene/handle.h"
-#include "game/flow/config.h"
-#include "game/flow/player_profile.h"
+#include "game/common/config.h"
+#include "game/common/player_profile.h"
 
 class Level;
 
@@ -22,6 +22,6 @@ public:
 
     // The template at PlayerProfile.Level, wrapping round the list so play
     // goes on from the first level after the last. Null, with an error, when
-    // the scene lists no level.
+    // the scene lists no level or the entry at that index is empty.
     Level* GetLevel() const;
 };

@@ -1,7 +1,6 @@
 #include "game/flow/home_canvas.h"
 
 #include "engine/scene/component_registration.h"
-#include "game/flow/game_controller.h"
 
 namespace {
 
@@ -14,6 +13,9 @@ const engine::ComponentRegistration<HomeCanvas> kHomeCanvasType("HomeCanvas", []
 }  // namespace
 
 void HomeCanvas::TapToPlay() {
-    GameController::Instance()->TapToPlay();
+    if (!IsVisible()) {
+        return;
+    }
+    onTapToPlay.Invoke();
     Hide();
 }

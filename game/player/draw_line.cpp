@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/transform.h"
-#include "game/flow/scene_constants.h"
+#include "game/common/scene_constants.h"
 #include "game/player/player.h"
 
 namespace {
@@ -99,8 +99,15 @@ void DrawLine::Release() {
 bool DrawLine::CastPointer(int layerMask) {
     const engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) {
+        if (!reportedNoCamera_) {
+            engine::Log::Error(
+                "DrawLine: the scene has no main camera to cast the pointer from, "
+                "so no route can be drawn");
+            reportedNoCamera_ = true;
+        }
         return false;
     }
+    reportedNoCamera_ = false;
     ray = camera->ScreenPointToRay(engine::Input::mousePosition());
     return engine::Physics::Raycast(ray, hit, kMaxRayDistance, layerMask);
 }

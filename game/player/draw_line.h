@@ -46,4 +46,8 @@ private:
     // Casts the pointer's ray into `hit`; false when nothing on `layerMask`
     // lies within reach.
     bool CastPointer(int layerMask);
+
+    // Drawing stays dead without a main camera; said once, and again only
+    // if a camera came and went.
+    bool reportedNoCamera_ = false;
 };

@@ -8,10 +8,7 @@
 #include "engine/routine/wait_for_seconds.h"
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
-#include "game/flow/animator_paramater.h"
-#include "game/flow/config.h"
-#include "game/flow/game_controller.h"
-#include "game/flow/game_manager.h"
+#include "game/common/animator_paramater.h"
 
 namespace {
 
@@ -53,8 +50,13 @@ void Player::Start() {
 
 void Player::DrawLine(std::vector<engine::Vector3> newPath,
                       const std::vector<engine::Vector3>& pathline) {
+    if (!config) {
+        engine::Log::Error("Player '" + name() +
+                           "' has no tuning record to take its walking speed from");
+        return;
+    }
     path = std::move(newPath);
-    speed = GameManager::Instance()->config->speedplayer;
+    speed = config->speedplayer;
     line->SetEnabled(true);
     line->SetPositions(pathline);
     Trigger(AnimatorParamater::Move);
@@ -85,7 +87,7 @@ void Player::Die(DieType dieType) {
     Trigger(AnimatorParamater::Die);
     engine::Tween::Kill(*transform());
     Ef(dieType);
-    GameController::Instance()->EndGame(false);
+    onDie.Invoke(dieType);
 }
 
 void Player::Dance() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/process/multicast_delegate.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
@@ -11,8 +12,9 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
-#include "game/flow/player_type.h"
-#include "game/player/ihuman.h"
+#include "game/common/config.h"
+#include "game/common/ihuman.h"
+#include "game/common/player_type.h"
 
 // A character the player steers: it shows the model of its kind, walks the
 // routes drawn for it along a smooth curve with the route shown on the floor,
@@ -33,21 +35,28 @@ public:
     // The route being walked and its speed, set when a route starts.
     std::vector<engine::Vector3> path;
     float speed = 0.0f;
+    // The tuning record, handed down by whoever builds the level; each route
+    // reads its walking speed from it anew.
+    engine::Handle<Config> config;
+    // Raised on every death, so whoever built the level decides what a death
+    // means for the game; the character itself knows nothing above it.
+    Norvale::Core::Runtime::Process::MulticastDelegate<DieType> onDie;
 
     // Where guards aim their bullets.
     engine::Transform* Center() const { return center.Get(); }
 
     // Walks `newPath` from where the character stands (its first point) and
     // shows `pathline`, the same route raised off the floor. A walk still
-    // running is left to run beside the new one.
+    // running is left to run beside the new one. Without a tuning record
+    // there is no speed to walk at: an error, and nothing changes.
     void DrawLine(std::vector<engine::Vector3> newPath,
                   const std::vector<engine::Vector3>& pathline);
     // Halts the walk for good where it is and plays the attack; idle 2 s later.
     void Attack();
     // Ends the walk without completing it, so the route line stays shown.
     void Stop();
-    // Every call dies again and ends the game again: a late bullet after a
-    // trap has killed the character ends it a second time.
+    // Every call dies again and raises onDie again: a late bullet after a
+    // trap has killed the character ends the game a second time.
     void Die(DieType dieType) override;
     void Dance();
 

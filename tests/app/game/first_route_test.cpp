@@ -11,6 +11,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/render/screen.h"
 #include "engine/scene/transform.h"
+#include "game/common/common_types.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
@@ -34,6 +35,7 @@ std::string ProjectRoot() {
 class FirstRouteTest : public engine::test::WorldFixture {
 protected:
     FirstRouteTest() {
+        RegisterCommonTypes();
         engine::Screen::SetSize(720, 1280);
         std::string problem;
         script = InputScript::Load(ProjectRoot() + "/assets/scripts/first_route.txt", problem);

@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/common/common_types.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
@@ -30,6 +31,7 @@ std::string AssetsRoot() {
 class GameSceneTest : public engine::test::WorldFixture {
 protected:
     GameSceneTest() {
+        RegisterCommonTypes();
         engine::Screen::SetSize(1080, 1920);
         loaded = engine::SceneLoader(assets).Load("scenes/game.json");
     }

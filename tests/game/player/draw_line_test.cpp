@@ -9,7 +9,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
-#include "game/flow/scene_constants.h"
+#include "game/common/scene_constants.h"
 #include "tests/game/player/route_fixture.h"
 
 namespace {

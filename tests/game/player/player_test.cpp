@@ -9,8 +9,8 @@
 
 #include "engine/math/vector3.h"
 #include "engine/render/particle_system.h"
-#include "game/flow/die_type.h"
-#include "game/flow/scene_constants.h"
+#include "game/common/die_type.h"
+#include "game/common/scene_constants.h"
 #include "tests/game/player/route_fixture.h"
 
 namespace {

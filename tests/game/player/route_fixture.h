@@ -13,7 +13,8 @@
 #include "engine/input/input_system.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
-#include "game/flow/animator_paramater.h"
+#include "game/common/animator_paramater.h"
+#include "game/common/common_types.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level.h"
 #include "game/player/draw_line.h"
@@ -34,6 +35,7 @@ protected:
     static constexpr float kLineHeight = 0.1f;
 
     RouteFixture() {
+        RegisterCommonTypes();
         assets.Set("data/route_config.json", R"({ "format": 1, "objects": [
             { "id": "config", "components": [ { "type": "Config", "speedplayer": 4 } ] } ] })");
         assets.Set("levels/route_room.json", R"({ "format": 1, "objects": [

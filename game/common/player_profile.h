@@ -5,4 +5,6 @@
 struct PlayerProfile {
     // Counted from 0 and not bounded above: the level list wraps.
     int Level = 0;
+
+    static void Register();
 };

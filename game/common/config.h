@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/flow/player_type.h"
+#include "game/common/player_type.h"
 
 // The tuning record, a data asset: a prefab whose root carries only this
 // component (assets/data/config.json), shared by reference so every scene
@@ -14,4 +14,6 @@ public:
     float speedplayer = 4.0f;
     // Kept with the tuning data; the game does not read it.
     float timetriggerplay = 0.0f;
+
+    static void Register();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/die_type.h"
+#include "game/common/die_type.h"
 
 // Whatever a bullet, a laser, a saw or spikes can kill: characters and guards
 // alike, so a hazard needs no idea of which one it touched.

@@ -5,10 +5,11 @@
 
 #include "engine/render/animator.h"
 #include "engine/scene/field_type_of.h"
-#include "game/flow/animator_paramater.h"
-#include "game/flow/die_type.h"
-#include "game/flow/player_type.h"
-#include "game/flow/trigger_type.h"
+#include "game/common/animator_paramater.h"
+#include "game/common/common_types.h"
+#include "game/common/die_type.h"
+#include "game/common/player_type.h"
+#include "game/common/trigger_type.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct NamedValue {
 // Scene files write these by name; a misspelt or misnumbered registration
 // would load the wrong kind silently.
 TEST(SceneVocabulary, EnumerationsAreNamedWithTheirValues) {
+    RegisterCommonTypes();
     const NamedValue cases[] = {
         {&engine::FieldTypeOf<PlayerType>(), "Assassin", 0},
         {&engine::FieldTypeOf<PlayerType>(), "Thief", 1},
@@ -44,7 +46,15 @@ TEST(SceneVocabulary, EnumerationsAreNamedWithTheirValues) {
     EXPECT_EQ(engine::FieldTypeOf<DieType>().enumerators.size(), 5u);
 }
 
+// Fixed at compile time, so a static of another file initialised from them
+// can never read them before they are set.
+constexpr int kTriggerIds[] = {AnimatorParamater::Idle, AnimatorParamater::Die,
+                               AnimatorParamater::Attack, AnimatorParamater::Dance,
+                               AnimatorParamater::Move};
+static_assert(kTriggerIds[0] != 0 && kTriggerIds[4] != 0);
+
 TEST(SceneVocabulary, AnimatorIdsAreTheEnginesIdsOfTheTriggerNames) {
+    EXPECT_EQ(kTriggerIds[0], engine::Animator::StringToHash(std::string("Idle")));
     EXPECT_EQ(AnimatorParamater::Idle, engine::Animator::StringToHash("Idle"));
     EXPECT_EQ(AnimatorParamater::Die, engine::Animator::StringToHash("Die"));
     EXPECT_EQ(AnimatorParamater::Attack, engine::Animator::StringToHash("Attack"));

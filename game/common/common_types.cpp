@@ -1,0 +1,15 @@
+#include "game/common/common_types.h"
+
+#include "game/common/config.h"
+#include "game/common/die_type.h"
+#include "game/common/player_profile.h"
+#include "game/common/player_type.h"
+#include "game/common/trigger_type.h"
+
+void RegisterCommonTypes() {
+    RegisterPlayerType();
+    RegisterDieType();
+    RegisterTriggerType();
+    Config::Register();
+    PlayerProfile::Register();
+}

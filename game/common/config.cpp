@@ -1,0 +1,11 @@
+#include "game/common/config.h"
+
+#include "engine/scene/component_registration.h"
+
+void Config::Register() {
+    engine::RegisterComponent<Config>("Config", [](auto& type) {
+        type.Field("PlayerType", &Config::PlayerType, PlayerType::Assassin)
+            .Field("speedplayer", &Config::speedplayer, 4.0f)
+            .Field("timetriggerplay", &Config::timetriggerplay, 0.0f);
+    });
+}

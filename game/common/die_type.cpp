@@ -1,0 +1,11 @@
+#include "game/common/die_type.h"
+
+#include "engine/scene/enum_registration.h"
+
+void RegisterDieType() {
+    engine::RegisterEnum<DieType>("DieType", {{"None", DieType::None},
+                                              {"Bullet", DieType::Bullet},
+                                              {"Laser", DieType::Laser},
+                                              {"Thorns", DieType::Thorns},
+                                              {"Saw", DieType::Saw}});
+}

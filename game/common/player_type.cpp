@@ -1,0 +1,9 @@
+#include "game/common/player_type.h"
+
+#include "engine/scene/enum_registration.h"
+
+void RegisterPlayerType() {
+    engine::RegisterEnum<PlayerType>("PlayerType", {{"Assassin", PlayerType::Assassin},
+                                                    {"Thief", PlayerType::Thief},
+                                                    {"Worker", PlayerType::Worker}});
+}

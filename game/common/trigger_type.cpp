@@ -1,0 +1,9 @@
+#include "game/common/trigger_type.h"
+
+#include "engine/scene/enum_registration.h"
+
+void RegisterTriggerType() {
+    engine::RegisterEnum<TriggerType>("TriggerType", {{"Laser", TriggerType::Laser},
+                                                      {"Thorn", TriggerType::Thorn},
+                                                      {"DoorSafe", TriggerType::DoorSafe}});
+}
