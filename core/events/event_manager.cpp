@@ -20,6 +20,13 @@ void EventManager::Raise(const GameEvent& e) {
     }
 }
 
+void EventManager::Prepare(std::type_index eventClass) {
+    std::shared_ptr<const ListenerList>& stored = delegates_[eventClass];
+    if (!stored) {
+        stored = std::make_shared<const ListenerList>();
+    }
+}
+
 void EventManager::Add(std::type_index eventClass, const ErasedDelegate& del) {
     if (!delegateLookup_.emplace(del.key, del).second) {
         return;

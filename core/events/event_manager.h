@@ -107,6 +107,14 @@ public:
         Add(typeid(T), del.erased_);
     }
 
+    // Prepares T's listener list ahead of the first listener, so a raise of T
+    // finds its entry from then on. Listeners already registered for T stay.
+    // T need not be an event class: nothing can be raised for one that is not.
+    template <class T>
+    void AddListener() {
+        Prepare(typeid(T));
+    }
+
     // Removing a listener that is not registered does nothing.
     template <class T>
     void RemoveListener(EventDelegate<T> del) {
@@ -123,6 +131,7 @@ public:
 private:
     using ListenerList = std::vector<ErasedDelegate>;
 
+    void Prepare(std::type_index eventClass);
     void Add(std::type_index eventClass, const ErasedDelegate& del);
     void Remove(std::type_index eventClass, const ListenerKey& key);
 

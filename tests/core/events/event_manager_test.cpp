@@ -124,6 +124,26 @@ TEST_F(EventManagerTest, ListenerIsTheSameOperationOnTheSameObject) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(EventManagerTest, PreparingAClassKeepsItsListenersAndAddsNone) {
+    bus.AddListener<Hit>();
+    EXPECT_EQ(bus.DelegateLookupCount(), 0);
+    bus.Raise(Hit{});
+    EXPECT_TRUE(journal.empty());
+
+    bus.AddListener(Delegate<Hit>::Of<&Listener::OnHit>(first));
+    // Preparing again, with a listener in place, must not empty the list.
+    bus.AddListener<Hit>();
+    bus.AddListener(Delegate<Hit>::Of<&Listener::OnHit>(second));
+    bus.AddListener<Healed>();
+    bus.AddListener<int>();
+    Hit hit;
+    hit.damage = 3;
+    bus.Raise(hit);
+
+    EXPECT_EQ(journal, (Journal{"first 3", "second 3"}));
+    EXPECT_EQ(bus.DelegateLookupCount(), 2);
+}
+
 TEST(EventManagerInstance, IsOneBusForTheWholeProgram) {
     Journal journal;
     Listener listener{"shared", journal};

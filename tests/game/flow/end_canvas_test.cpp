@@ -86,4 +86,28 @@ TEST_F(EndCanvasButtonsTest, RetryKeepsTheLevelAndNextMovesOnBothHidingTheScreen
     EXPECT_EQ(BuiltTemplate(), 2);
 }
 
+TEST_F(EndCanvasButtonsTest, ButtonsDoNothingOnceTheScreenHasBegunToHide) {
+    BuildFirstLevel();
+    end->SetInfor(true);
+    StepSeconds(1.0f);
+
+    end->Next();
+    StepFrames(1);
+    ASSERT_TRUE(end->UiElement()->isAnimating()) << "still on its way out";
+    end->Next();
+    end->Retry();
+    StepFrames(kRebuildFrames);
+    EXPECT_EQ(LevelIndex(), 1) << "a second tap must not skip a level";
+    EXPECT_EQ(BuiltTemplate(), 1);
+    EXPECT_EQ(LevelsInScene(), 1u);
+
+    end->SetInfor(false);
+    StepSeconds(1.0f);
+    end->Retry();
+    end->Next();
+    StepFrames(kRebuildFrames);
+    EXPECT_EQ(LevelIndex(), 1);
+    EXPECT_EQ(BuiltTemplate(), 1);
+}
+
 }  // namespace

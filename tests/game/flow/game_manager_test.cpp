@@ -25,4 +25,15 @@ TEST_F(GameManagerTest, GetLevelWithoutTemplatesLogsAndGivesNothing) {
         log.Contains(engine::LogLevel::Error, "GameManager has no level templates to build"));
 }
 
+TEST_F(GameManagerTest, AnEmptyEntryLogsItsIndexAndBuildsNothing) {
+    manager->levels[1] = nullptr;
+    manager->PlayerProfile.Level = 4;
+    BuildFirstLevel();
+
+    EXPECT_EQ(CurrentLevel(), nullptr);
+    EXPECT_EQ(LevelsInScene(), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "GameManager has no level template at index 1 of levels to build"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/scene/object.h"
 #include "game/common/scene_constants.h"
 #include "tests/game/player/route_fixture.h"
 
@@ -44,6 +45,28 @@ TEST_F(DrawLineTest, APressThatMissesEveryCharacterStartsNothing) {
         EXPECT_TRUE(player->path.empty()) << player->name();
     }
     EXPECT_EQ(Count(*assassin, AnimatorParamater::Move), movesBefore);
+}
+
+TEST_F(DrawLineTest, WithoutAMainCameraItSaysSoOnceAndDrawsNothing) {
+    const engine::Vector2 onThief = ScreenOf(thief->transform()->position());
+    engine::Object::Destroy(scene.Find("camera"));
+    StepFrames(1);
+    ASSERT_EQ(engine::Camera::main(), nullptr);
+    log.Clear();
+
+    for (int tap = 0; tap < 3; ++tap) {
+        engine::Input::Feed(engine::PointerEvent::Down(onThief));
+        StepFrames(1);
+        engine::Input::Feed(engine::PointerEvent::Up(onThief));
+        StepFrames(1);
+    }
+
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "DrawLine: the scene has no main camera to cast the pointer from, "
+                             "so no route can be drawn"));
+    EXPECT_FALSE(drawLine->isDrag);
+    EXPECT_TRUE(thief->path.empty());
 }
 
 TEST_F(DrawLineTest, APressStartsAtTheCharactersOriginAndShowsTheTrail) {

@@ -66,6 +66,31 @@ TEST_F(PlayerTest, WalksTheRouteAtTheConfiguredSpeedThenIdles) {
     EXPECT_EQ(LastTrigger(*assassin), AnimatorParamater::Idle);
 }
 
+TEST_F(PlayerTest, EachRouteReadsTheSharedWalkingSpeedAnew) {
+    ASSERT_TRUE(assassin->config);
+    ASSERT_EQ(assassin->config.Get(), thief->config.Get()) << "one record, handed to all";
+    DrawRoute(*assassin, {{0, 0, 3}});
+    EXPECT_FLOAT_EQ(assassin->speed, kSpeed);
+    StepFrames(FramesToWalk(3.0f) + 1);
+
+    assassin->config->speedplayer = 2.0f;
+    DrawRoute(*assassin, {{0, 0, 5}});
+    EXPECT_FLOAT_EQ(assassin->speed, 2.0f);
+}
+
+TEST_F(PlayerTest, WithoutATuningRecordARouteIsRefusedWithAnError) {
+    thief->config = nullptr;
+    const engine::Vector3 before = thief->transform()->position();
+    DrawRoute(*thief, {{-3, 0, 5}});
+    StepFrames(30);
+
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Player 'Thief' has no tuning record to take its walking speed from"));
+    EXPECT_EQ(thief->transform()->position(), before);
+    EXPECT_FALSE(thief->line->enabled());
+    EXPECT_EQ(Count(*thief, AnimatorParamater::Move), 0);
+}
+
 TEST_F(PlayerTest, ShippedCharactersCarryTheirColliderOnTheCharacterLayerTaggedPlayer) {
     for (const Player* player : {assassin, thief, worker, disguised}) {
         SCOPED_TRACE(player->name());
