@@ -80,7 +80,7 @@ engine::Routine GameController::CreateLevel() {
         }
         const engine::Transform* pose = original->transform();
         level = engine::Object::Instantiate(original, pose->position(), pose->rotation());
-        TakeCharge(*level, manager->config.Get());
+        ConnectCharacters(*level, manager->config.Get());
     }
     drawLine->SetEnabled(false);
     if (UIMainManager* screens = Screens()) {
@@ -144,7 +144,7 @@ void GameController::ListenToScreens() {
     }
 }
 
-void GameController::TakeCharge(Level& built, Config* config) {
+void GameController::ConnectCharacters(Level& built, Config* config) {
     const engine::Handle<GameController> self(this);
     // Inactive characters too: one switched on later still dies into a loss.
     for (Player* player : built.GetComponentsInChildren<Player>(true)) {

@@ -46,7 +46,7 @@ private:
     GameManager* Manager();
     UIMainManager* Screens();
     void ListenToScreens();
-    void TakeCharge(Level& built, Config* config);
+    void ConnectCharacters(Level& built, Config* config);
 
     bool reportedNoManager_ = false;
     bool reportedNoScreens_ = false;
