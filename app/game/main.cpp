@@ -17,6 +17,7 @@
 #include "app/runner/scene_path.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
+#include "engine/physics/physics_types.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random_generator.h"
 #include "engine/render/gl_renderer.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
     // The scene is loaded before the window opens, so a bad file ends the
     // game with its error line and no window flashing up.
+    engine::RegisterPhysicsTypes();
     RegisterCommonTypes();
     engine::World world;
     engine::Random::InitState(arguments->seed);

@@ -14,6 +14,7 @@
 #include "app/runner/scene_path.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
+#include "engine/physics/physics_types.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random_generator.h"
 #include "engine/scene/world.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    engine::RegisterPhysicsTypes();
     RegisterCommonTypes();
     engine::World world;
     engine::Log::SetSink([&world](engine::LogLevel level, std::string_view message) {

@@ -5,19 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/physics/layer_collision_matrix.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
 // What building a scene file made: its scene objects by id (prefab instance
-// parts as "instance/child"), its roots in file order, and the layer matrix
-// it gave the physics system.
+// parts as "instance/child") and its roots in file order.
 struct LoadedScene {
     std::map<std::string, Handle<SceneObject>, std::less<>> objects;
     std::vector<Handle<SceneObject>> roots;
-    LayerCollisionMatrix layerCollisions;
 
     // The live object with this id, or nullptr.
     SceneObject* Find(std::string_view id) const {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <variant>
 
-#include "engine/physics/physics_system.h"
 #include "engine/platform/assert.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
@@ -34,10 +33,10 @@ LoadedScene SceneBuilder::Build() {
         world.resources().Add(name, *templates_.at(file).objects.front());
     }
 
-    world.System<PhysicsSystem>().layerCollisionMatrix() = description_.layerCollisions;
-    world.System<PhysicsSystem>().SetQueriesHitTriggers(description_.queriesHitTriggers);
+    for (const SceneSettingRegistry::Apply& apply : description_.settings) {
+        apply(world);
+    }
     LoadedScene loaded;
-    loaded.layerCollisions = description_.layerCollisions;
     SpawnScope scope;
     const Built scene = Create(description_.scene, false);
     for (const auto& [file, table] : description_.templates) {

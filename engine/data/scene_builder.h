@@ -17,7 +17,7 @@ struct Reference;
 
 // Builds a checked scene description into the current world: the prefabs
 // used as assets become templates, those named as resources join the
-// resources folder, the layer matrix goes to physics, then the scene's
+// resources folder, the scene-level settings are applied, then the scene's
 // objects are made with their components and fields, and wake together once
 // all of them exist. Nothing here can fail; every problem was found while
 // reading.

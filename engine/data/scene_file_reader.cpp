@@ -10,7 +10,6 @@
 #include "engine/data/field_reader.h"
 #include "engine/data/object_reader.h"
 #include "engine/data/reference_checker.h"
-#include "engine/scene/scene_object.h"
 
 namespace engine {
 namespace {
@@ -36,28 +35,6 @@ void ReadResources(const Json& resources, const std::string& displayFile,
     }
 }
 
-void ReadLayerCollisions(const Json& pairs, const std::string& displayFile,
-                         LayerCollisionMatrix& matrix) {
-    const std::string expected = "expected a list of layer pairs [a, b] from 0 to " +
-                                 std::to_string(SceneObject::kLayerCount - 1);
-    if (!pairs.is_array()) {
-        SceneFileError::Throw({displayFile, {}, {}, "ignoreLayerCollisions"},
-                              expected + ", found " + FieldReader::Describe(pairs));
-    }
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const Json& pair = pairs[i];
-        const bool valid = pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() &&
-                           pair[1].is_number_integer() && pair[0] >= 0 && pair[1] >= 0 &&
-                           pair[0] < SceneObject::kLayerCount && pair[1] < SceneObject::kLayerCount;
-        if (!valid) {
-            SceneFileError::Throw(
-                {displayFile, {}, {}, "ignoreLayerCollisions[" + std::to_string(i) + "]"},
-                expected + ", found " + FieldReader::Describe(pair));
-        }
-        matrix.IgnoreLayerCollision(pair[0].get<int>(), pair[1].get<int>());
-    }
-}
-
 }  // namespace
 
 std::optional<SceneDescription> SceneFileReader::Read(const std::string& file,
@@ -79,8 +56,12 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
     const std::string displayFile = documents.DisplayPath(sceneFile);
 
     const Json& document = documents.Load(sceneFile, {});
-    ObjectReader::CheckDocument(document, displayFile,
-                                {"resources", "ignoreLayerCollisions", "queriesHitTriggers"});
+    const auto& settings = SceneSettingRegistry::Instance().settings();
+    std::vector<std::string> keys = {"resources"};
+    for (const SceneSettingRegistry::Setting& setting : settings) {
+        keys.push_back(setting.key);
+    }
+    ObjectReader::CheckDocument(document, displayFile, keys);
     SceneDescription description;
     description.scene.file = sceneFile;
     std::vector<std::string> chain = {sceneFile};
@@ -88,18 +69,9 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
     if (document.contains("resources")) {
         ReadResources(document["resources"], displayFile, description, assets);
     }
-    if (document.contains("ignoreLayerCollisions")) {
-        ReadLayerCollisions(document["ignoreLayerCollisions"], displayFile,
-                            description.layerCollisions);
-    }
-    if (document.contains("queriesHitTriggers")) {
-        const Json& setting = document["queriesHitTriggers"];
-        if (!setting.is_boolean()) {
-            SceneFileError::Throw(
-                {displayFile, {}, {}, "queriesHitTriggers"},
-                "expected true or false, found " + FieldReader::Describe(setting));
-        }
-        description.queriesHitTriggers = setting.get<bool>();
+    for (const SceneSettingRegistry::Setting& setting : settings) {
+        const Json* value = document.contains(setting.key) ? &document[setting.key] : nullptr;
+        description.settings.push_back(setting.read(value, {displayFile, {}, {}, setting.key}));
     }
 
     // Prefabs used as assets become templates, which may name further prefabs.

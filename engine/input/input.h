@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// The pointer as game code reads it. Back ends, tests and replays all Feed
+// The current world's pointer as game code reads it. Back ends, tests and replays all Feed
 // raw events; Update, run once at the start of each frame, turns the events
 // queued since the last frame into this frame's state and raises the finger
 // events. Button 0 is the primary pointer: the mouse's left button or the

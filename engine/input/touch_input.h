@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/input/finger_event.h"
+#include "engine/input/current_finger_event.h"
 
 namespace engine {
 
-// The finger events game code subscribes to. Raised by Input::Update in the
-// frame's input stage: downs as they happen, then one update for every finger
-// still touching, then ups.
+// The finger events game code subscribes to, those of the current world.
+// Raised by its input stage: downs as they happen, then one update for every
+// finger still touching, then ups.
 struct TouchInput {
-    static FingerEvent OnFingerDown;
-    static FingerEvent OnFingerUpdate;
-    static FingerEvent OnFingerUp;
+    static constexpr CurrentFingerEvent OnFingerDown{CurrentFingerEvent::Phase::Down};
+    static constexpr CurrentFingerEvent OnFingerUpdate{CurrentFingerEvent::Phase::Update};
+    static constexpr CurrentFingerEvent OnFingerUp{CurrentFingerEvent::Phase::Up};
 };
 
 }  // namespace engine

@@ -38,8 +38,9 @@ protected:
 private:
     friend class PhysicsSystem;
 
-    // What the physics scene last saw of this collider; -1 while it is out.
-    int proxy_ = -1;
+    // What the physics scene last saw of this collider; its PhysicsWorld
+    // proxy id, -1 while it is out.
+    std::int64_t proxy_ = -1;
     std::uint64_t syncedTransformVersion_ = 0;
     int syncedLayer_ = 0;
     bool syncedTrigger_ = false;

@@ -11,8 +11,7 @@ namespace engine {
 namespace {
 
 PhysicsSystem& Scene() {
-    PhysicsSystem* scene = PhysicsSystem::Current();
-    return scene != nullptr ? *scene : World::Current().System<PhysicsSystem>();
+    return World::Current().System<PhysicsSystem>();
 }
 
 }  // namespace

@@ -25,13 +25,6 @@ bool KeysBefore(std::int64_t a1, std::int64_t a2, std::int64_t b1, std::int64_t 
 
 PhysicsSystem::PhysicsSystem(World& world) {
     world.SubscribeStage(FrameStage::Physics, *this);
-    current_ = this;
-}
-
-PhysicsSystem::~PhysicsSystem() {
-    if (current_ == this) {
-        current_ = nullptr;
-    }
 }
 
 void PhysicsSystem::Register(Collider& collider) {
@@ -40,17 +33,18 @@ void PhysicsSystem::Register(Collider& collider) {
     }
     const Shape shape = collider.LocalShape();
     const int layer = collider.sceneObject()->layer();
-    const int proxy = world_.Add(shape, collider.WorldPose(), layer, collider.isTrigger,
-                                 collider.GetInstanceID());
+    const PhysicsWorld::ProxyId proxy = world_.Add(shape, collider.WorldPose(), layer,
+                                                   collider.isTrigger, collider.GetInstanceID());
     collider.proxy_ = proxy;
     collider.syncedTransformVersion_ = collider.transform()->worldVersion();
     collider.syncedLayer_ = layer;
     collider.syncedTrigger_ = collider.isTrigger;
     collider.syncedShape_ = shape;
-    if (proxy >= static_cast<int>(colliders_.size())) {
-        colliders_.resize(proxy + 1);
+    const int slot = PhysicsWorld::Slot(proxy);
+    if (slot >= static_cast<int>(colliders_.size())) {
+        colliders_.resize(slot + 1);
     }
-    colliders_[proxy] = &collider;
+    colliders_[slot] = &collider;
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
@@ -58,7 +52,7 @@ void PhysicsSystem::Unregister(Collider& collider) {
         return;
     }
     world_.Remove(collider.proxy_);
-    colliders_[collider.proxy_] = nullptr;
+    colliders_[PhysicsWorld::Slot(collider.proxy_)] = nullptr;
     collider.proxy_ = -1;
     collider.syncedShape_ = Shape{};
     const std::int64_t key = collider.GetInstanceID();
@@ -112,7 +106,7 @@ bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance
         return false;
     }
     if (hit != nullptr) {
-        hit->collider = colliders_[found.proxy];
+        hit->collider = colliders_[PhysicsWorld::Slot(found.proxy)];
         hit->point = found.point;
         hit->normal = found.normal;
         hit->distance = found.distance;
@@ -131,7 +125,8 @@ int PhysicsSystem::RaycastMany(Vector3 origin, std::span<const Vector3> directio
                                          HitsTriggers(triggers), rayHits_);
     for (std::size_t i = 0; i < directions.size(); ++i) {
         const RayHit& ray = rayHits_[i];
-        hits[i].collider = ray.proxy >= 0 ? colliders_[ray.proxy] : Handle<Collider>();
+        hits[i].collider =
+            ray.proxy >= 0 ? colliders_[PhysicsWorld::Slot(ray.proxy)] : Handle<Collider>();
         hits[i].point = ray.point;
         hits[i].normal = ray.normal;
         hits[i].distance = ray.distance;
@@ -148,7 +143,7 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 position, float radi
     std::vector<Collider*> result;
     result.reserve(found_.size());
     for (const PhysicsWorld::ProxyId proxy : found_) {
-        result.push_back(colliders_[proxy].Get());
+        result.push_back(colliders_[PhysicsWorld::Slot(proxy)].Get());
     }
     return result;
 }
@@ -168,8 +163,9 @@ void PhysicsSystem::UpdateContacts() {
     std::vector<Contact> current;
     current.reserve(pairs_.size());
     for (const PhysicsWorld::ProxyPair& pair : pairs_) {
-        current.push_back({world_.Key(pair.first), world_.Key(pair.second), colliders_[pair.first],
-                           colliders_[pair.second]});
+        current.push_back({*world_.Key(pair.first), *world_.Key(pair.second),
+                           colliders_[PhysicsWorld::Slot(pair.first)],
+                           colliders_[PhysicsWorld::Slot(pair.second)]});
     }
     const auto before = [](const Contact& a, const Contact& b) {
         return KeysBefore(a.firstKey, a.secondKey, b.firstKey, b.secondKey);

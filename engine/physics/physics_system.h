@@ -41,12 +41,6 @@ public:
     static constexpr float kContactOffset = 0.01f;
 
     explicit PhysicsSystem(World& world);
-    ~PhysicsSystem() override;
-
-    // The physics scene of the one world that exists, or null before the
-    // world first asks for it: game-code queries run many times a frame and
-    // take it from here instead of looking the system up in the world.
-    static PhysicsSystem* Current() { return current_; }
 
     // On: every query first synchronises, so it sees each change made before
     // it. Off: queries use the poses of the last synchronisation.
@@ -92,10 +86,8 @@ private:
     static void Notify(Collider& self, Collider& other, bool enter);
     bool InScene(const Handle<Collider>& collider) const;
 
-    static inline PhysicsSystem* current_ = nullptr;
-
     PhysicsWorld world_;
-    std::vector<Handle<Collider>> colliders_;  // by proxy id
+    std::vector<Handle<Collider>> colliders_;  // by proxy slot
     LayerCollisionMatrix layerMatrix_;
     std::vector<Contact> contacts_;
     std::vector<PhysicsWorld::ProxyPair> pairs_;

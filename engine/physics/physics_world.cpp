@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "engine/physics/shape_overlap.h"
 #include "engine/platform/assert.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -21,15 +24,15 @@ std::uint32_t LayerBit(int layer) {
 
 PhysicsWorld::ProxyId PhysicsWorld::Add(const Shape& shape, const Pose& pose, int layer,
                                         bool isTrigger, std::int64_t key) {
-    ProxyId id = 0;
-    if (freeIds_.empty()) {
-        id = static_cast<ProxyId>(proxies_.size());
+    int slot = 0;
+    if (freeSlots_.empty()) {
+        slot = static_cast<int>(proxies_.size());
         proxies_.emplace_back();
     } else {
-        id = freeIds_.back();
-        freeIds_.pop_back();
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
     }
-    Proxy& proxy = proxies_[id];
+    Proxy& proxy = proxies_[slot];
     proxy.placed = PlacedShape(shape, pose);
     proxy.key = key;
     proxy.layer = layer;
@@ -39,50 +42,92 @@ PhysicsWorld::ProxyId PhysicsWorld::Add(const Shape& shape, const Pose& pose, in
     proxy.alive = true;
     ++count_;
     treeStale_ = true;
-    return id;
-}
-
-void PhysicsWorld::Remove(ProxyId id) {
-    ENGINE_ASSERT(Contains(id), "removing a shape the world does not hold");
-    proxies_[id] = Proxy{};
-    freeIds_.push_back(id);
-    --count_;
-    treeStale_ = true;
+    return MakeId(slot, proxy.generation);
 }
 
 bool PhysicsWorld::Contains(ProxyId id) const {
-    return id >= 0 && id < static_cast<ProxyId>(proxies_.size()) && proxies_[id].alive;
+    const int slot = Slot(id);
+    return id >= 0 && slot < static_cast<int>(proxies_.size()) && proxies_[slot].alive &&
+           MakeId(slot, proxies_[slot].generation) == id;
 }
 
-void PhysicsWorld::Place(ProxyId id, const Shape& shape, const Pose& pose) {
-    ENGINE_ASSERT(Contains(id), "placing a shape the world does not hold");
-    Proxy& proxy = proxies_[id];
-    proxy.placed = PlacedShape(shape, pose);
-    if (!treeStale_ && proxy.treeItem >= 0) {
-        tree_.Refit(proxy.treeItem, proxy.placed.Bounds());
+const PhysicsWorld::Proxy* PhysicsWorld::Accept(ProxyId id, const char* operation) const {
+    if (!Contains(id)) {
+        Log::Error(std::string("PhysicsWorld.") + operation + ": shape " + std::to_string(id) +
+                   " is not in this world (removed, or never added)");
+        return nullptr;
     }
+    return &proxies_[Slot(id)];
 }
 
-void PhysicsWorld::SetLayer(ProxyId id, int layer) {
-    ENGINE_ASSERT(Contains(id), "changing a shape the world does not hold");
-    proxies_[id].layer = layer;
-    proxies_[id].layerBit = LayerBit(layer);
+PhysicsWorld::Proxy* PhysicsWorld::Accept(ProxyId id, const char* operation) {
+    return const_cast<Proxy*>(std::as_const(*this).Accept(id, operation));
 }
 
-void PhysicsWorld::SetTrigger(ProxyId id, bool isTrigger) {
-    ENGINE_ASSERT(Contains(id), "changing a shape the world does not hold");
-    proxies_[id].isTrigger = isTrigger;
+bool PhysicsWorld::Remove(ProxyId id) {
+    Proxy* proxy = Accept(id, "Remove");
+    if (proxy == nullptr) {
+        return false;
+    }
+    const std::uint32_t generation = (proxy->generation + 1) & kGenerationMask;
+    *proxy = Proxy{};
+    proxy->generation = generation;
+    freeSlots_.push_back(Slot(id));
+    --count_;
+    treeStale_ = true;
+    return true;
+}
+
+const PlacedShape* PhysicsWorld::Placed(ProxyId id) const {
+    const Proxy* proxy = Accept(id, "Placed");
+    return proxy != nullptr ? &proxy->placed : nullptr;
+}
+
+std::optional<std::int64_t> PhysicsWorld::Key(ProxyId id) const {
+    const Proxy* proxy = Accept(id, "Key");
+    return proxy != nullptr ? std::optional(proxy->key) : std::nullopt;
+}
+
+bool PhysicsWorld::Place(ProxyId id, const Shape& shape, const Pose& pose) {
+    Proxy* proxy = Accept(id, "Place");
+    if (proxy == nullptr) {
+        return false;
+    }
+    proxy->placed = PlacedShape(shape, pose);
+    if (!treeStale_ && proxy->treeItem >= 0) {
+        tree_.Refit(proxy->treeItem, proxy->placed.Bounds());
+    }
+    return true;
+}
+
+bool PhysicsWorld::SetLayer(ProxyId id, int layer) {
+    Proxy* proxy = Accept(id, "SetLayer");
+    if (proxy == nullptr) {
+        return false;
+    }
+    proxy->layer = layer;
+    proxy->layerBit = LayerBit(layer);
+    return true;
+}
+
+bool PhysicsWorld::SetTrigger(ProxyId id, bool isTrigger) {
+    Proxy* proxy = Accept(id, "SetTrigger");
+    if (proxy == nullptr) {
+        return false;
+    }
+    proxy->isTrigger = isTrigger;
+    return true;
 }
 
 void PhysicsWorld::RebuildTree() {
     treeProxies_.clear();
     std::vector<Aabb> bounds;
     bounds.reserve(count_);
-    for (ProxyId id = 0; id < static_cast<ProxyId>(proxies_.size()); ++id) {
-        Proxy& proxy = proxies_[id];
+    for (int slot = 0; slot < static_cast<int>(proxies_.size()); ++slot) {
+        Proxy& proxy = proxies_[slot];
         if (proxy.alive) {
             proxy.treeItem = static_cast<int>(treeProxies_.size());
-            treeProxies_.push_back(id);
+            treeProxies_.push_back(MakeId(slot, proxy.generation));
             bounds.push_back(proxy.placed.Bounds());
         }
     }
@@ -106,7 +151,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     Vector3 bestNormal;
     tree_.Raycast(ray, best, [&](int item, float& tMax) {
         const ProxyId id = treeProxies_[item];
-        const Proxy& proxy = proxies_[id];
+        const Proxy& proxy = Held(id);
         if (!Accepts(proxy, layerMask, hitTriggers)) {
             return;
         }
@@ -168,7 +213,7 @@ int PhysicsWorld::RaycastMany(Vector3 origin, std::span<const Vector3> direction
         const int count = static_cast<int>(rays.size());
         const auto testItem = [&](int item, int firstRay, int rayCount) {
             const ProxyId id = treeProxies_[item];
-            const Proxy& proxy = proxies_[id];
+            const Proxy& proxy = Held(id);
             if (!Accepts(proxy, layerMask, hitTriggers)) {
                 return;
             }
@@ -210,7 +255,7 @@ void PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint32_t lay
     const Aabb box = Aabb::Around(center, {radius, radius, radius});
     tree_.Query(box, [&](int item) {
         const ProxyId id = treeProxies_[item];
-        const Proxy& proxy = proxies_[id];
+        const Proxy& proxy = Held(id);
         if (Accepts(proxy, layerMask, hitTriggers) &&
             ShapeOverlapsSphere(proxy.placed, center, radius)) {
             result.push_back(id);
@@ -218,23 +263,24 @@ void PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint32_t lay
         return true;
     });
     std::sort(result.begin(), result.end(),
-              [&](ProxyId a, ProxyId b) { return proxies_[a].key < proxies_[b].key; });
+              [&](ProxyId a, ProxyId b) { return Held(a).key < Held(b).key; });
 }
 
 void PhysicsWorld::FindTriggerPairs(const LayerCollisionMatrix& matrix, float contactOffset,
                                     std::vector<ProxyPair>& result) {
     result.clear();
     UpdateTree();
-    for (ProxyId id = 0; id < static_cast<ProxyId>(proxies_.size()); ++id) {
-        const Proxy& trigger = proxies_[id];
+    for (int slot = 0; slot < static_cast<int>(proxies_.size()); ++slot) {
+        const Proxy& trigger = proxies_[slot];
         if (!trigger.alive || !trigger.isTrigger) {
             continue;
         }
+        const ProxyId id = MakeId(slot, trigger.generation);
         Aabb reach = trigger.placed.Bounds();
         reach.Inflate(contactOffset);
         tree_.Query(reach, [&](int item) {
             const ProxyId otherId = treeProxies_[item];
-            const Proxy& other = proxies_[otherId];
+            const Proxy& other = Held(otherId);
             // A pair of triggers is taken once, from the one with the lower key.
             const bool seenFromOther = other.isTrigger && other.key < trigger.key;
             if (otherId != id && !seenFromOther && matrix.CanMeet(trigger.layer, other.layer) &&
@@ -246,9 +292,9 @@ void PhysicsWorld::FindTriggerPairs(const LayerCollisionMatrix& matrix, float co
         });
     }
     std::sort(result.begin(), result.end(), [&](const ProxyPair& a, const ProxyPair& b) {
-        const std::int64_t a1 = proxies_[a.first].key;
-        const std::int64_t b1 = proxies_[b.first].key;
-        return a1 != b1 ? a1 < b1 : proxies_[a.second].key < proxies_[b.second].key;
+        const std::int64_t a1 = Held(a.first).key;
+        const std::int64_t b1 = Held(b.first).key;
+        return a1 != b1 ? a1 < b1 : Held(a.second).key < Held(b.second).key;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,9 +22,19 @@ namespace engine {
 // Adding or removing shapes marks the tree for a rebuild at the next query;
 // moving or reshaping one refits it in place, and the tree is rebuilt only
 // once refits have loosened it too far.
+//
+// An id names a slot and the generation of that slot when the shape was
+// added. Removing a shape ages its slot, so an id kept past its shape's
+// removal is refused by every operation that takes one, even once a new
+// shape reuses the slot; a refusal logs an error and changes nothing.
 class PhysicsWorld {
 public:
-    using ProxyId = int;
+    // Never negative for a shape; kNoProxy means none.
+    using ProxyId = std::int64_t;
+    static constexpr ProxyId kNoProxy = -1;
+
+    // Slots are dense from 0, so callers can keep side tables by slot.
+    static int Slot(ProxyId id) { return static_cast<int>(id & kSlotMask); }
 
     struct ProxyPair {
         ProxyId first;  // the lower key
@@ -32,15 +43,18 @@ public:
     };
 
     ProxyId Add(const Shape& shape, const Pose& pose, int layer, bool isTrigger, std::int64_t key);
-    void Remove(ProxyId id);
-    void Place(ProxyId id, const Shape& shape, const Pose& pose);
-    void SetLayer(ProxyId id, int layer);
-    void SetTrigger(ProxyId id, bool isTrigger);
+    // Each returns whether the id was accepted.
+    bool Remove(ProxyId id);
+    bool Place(ProxyId id, const Shape& shape, const Pose& pose);
+    bool SetLayer(ProxyId id, int layer);
+    bool SetTrigger(ProxyId id, bool isTrigger);
 
+    // Whether the id names a shape the world holds now; silent.
     bool Contains(ProxyId id) const;
     int Count() const { return count_; }
-    const PlacedShape& Placed(ProxyId id) const { return proxies_[id].placed; }
-    std::int64_t Key(ProxyId id) const { return proxies_[id].key; }
+    // Null, or no key, for an id that is refused.
+    const PlacedShape* Placed(ProxyId id) const;
+    std::optional<std::int64_t> Key(ProxyId id) const;
 
     // First shape on a layer of `layerMask` that the ray meets within
     // `maxDistance`; shapes holding the origin are passed through. A zero
@@ -76,23 +90,37 @@ public:
 
 private:
     static constexpr int kShapesPerLeaf = 2;
+    static constexpr ProxyId kSlotMask = 0xffffffff;
+    static constexpr int kGenerationShift = 32;
+    // Keeps ids non-negative however often a slot is reused.
+    static constexpr std::uint32_t kGenerationMask = 0x7fffffff;
 
     struct Proxy {
         PlacedShape placed;
         std::int64_t key = 0;
         std::uint32_t layerBit = 0;
+        std::uint32_t generation = 0;
         int layer = 0;
         int treeItem = -1;
         bool isTrigger = false;
         bool alive = false;
     };
 
+    static ProxyId MakeId(int slot, std::uint32_t generation) {
+        return (static_cast<ProxyId>(generation) << kGenerationShift) | slot;
+    }
+    // The id's proxy, or null (with an error naming `operation`) if refused.
+    Proxy* Accept(ProxyId id, const char* operation);
+    const Proxy* Accept(ProxyId id, const char* operation) const;
+    // For ids the world handed out itself and still holds.
+    const Proxy& Held(ProxyId id) const { return proxies_[Slot(id)]; }
+
     void RebuildTree();
 
     // Whether a hit on `proxy` at `distance` beats the best so far: nearer,
     // or as near with a lower key. Candidates never lie beyond `best`.
     bool Replaces(const Proxy& proxy, float distance, float best, ProxyId bestId) const {
-        return bestId < 0 || distance < best || proxy.key < proxies_[bestId].key;
+        return bestId < 0 || distance < best || proxy.key < Held(bestId).key;
     }
 
     bool Accepts(const Proxy& proxy, std::uint32_t layerMask, bool hitTriggers) const {
@@ -100,7 +128,7 @@ private:
     }
 
     std::vector<Proxy> proxies_;
-    std::vector<ProxyId> freeIds_;
+    std::vector<int> freeSlots_;
     std::vector<ProxyId> treeProxies_;
     Bvh tree_;
     bool treeStale_ = false;

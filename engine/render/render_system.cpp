@@ -3,7 +3,6 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer_component.h"
-#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -52,8 +51,8 @@ void RenderSystem::BuildFrame() {
             }
         }
     } else {
-        frame_.camera.pixelWidth = Screen::width();
-        frame_.camera.pixelHeight = Screen::height();
+        frame_.camera.pixelWidth = screenWidth_;
+        frame_.camera.pixelHeight = screenHeight_;
         frame_.background = Color::Black();
         frame_.drawsScene = false;
     }

@@ -32,6 +32,15 @@ public:
     const RenderFrame& lastFrame() const { return frame_; }
     void AddOverlaySource(OverlaySource source) { overlaySources_.push_back(std::move(source)); }
 
+    // The pixel size frames are drawn at; Screen reads it in the current world.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    // Sizes below one pixel are raised to one so nothing divides by zero.
+    void SetScreenSize(int width, int height) {
+        screenWidth_ = width > 0 ? width : 1;
+        screenHeight_ = height > 0 ? height : 1;
+    }
+
     void RunStage(FrameStage stage) override;
 
 private:
@@ -42,6 +51,9 @@ private:
     NullRenderer nullRenderer_;
     RenderFrame frame_;
     std::vector<OverlaySource> overlaySources_;
+    // A portrait phone until a back end says otherwise.
+    int screenWidth_ = 720;
+    int screenHeight_ = 1280;
 };
 
 }  // namespace engine

@@ -1,10 +1,20 @@
 #include "engine/render/screen.h"
 
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+
 namespace engine {
 
+int Screen::width() {
+    return World::Current().System<RenderSystem>().screenWidth();
+}
+
+int Screen::height() {
+    return World::Current().System<RenderSystem>().screenHeight();
+}
+
 void Screen::SetSize(int width, int height) {
-    width_ = width > 0 ? width : 1;
-    height_ = height > 0 ? height : 1;
+    World::Current().System<RenderSystem>().SetScreenSize(width, height);
 }
 
 }  // namespace engine

@@ -14,6 +14,21 @@ namespace engine {
 namespace {
 
 World* currentWorld = nullptr;
+// Every world alive, so a world going away knows whether the one it hands
+// back to still exists.
+std::vector<World*> liveWorlds;
+
+// Makes a world current for as long as the scope lasts.
+class CurrentFor {
+public:
+    explicit CurrentFor(World& world) : previous_(std::exchange(currentWorld, &world)) {}
+    ~CurrentFor() { currentWorld = previous_; }
+    CurrentFor(const CurrentFor&) = delete;
+    CurrentFor& operator=(const CurrentFor&) = delete;
+
+private:
+    World* previous_;
+};
 
 Behaviour* AsBehaviour(Component& component) {
     return dynamic_cast<Behaviour*>(&component);
@@ -39,12 +54,28 @@ std::vector<SceneObject*> Subtree(SceneObject& root) {
 
 }  // namespace
 
-World::World() {
-    ENGINE_ASSERT(currentWorld == nullptr, "Only one world may exist at a time");
+World::World() : madeWhileCurrent_(currentWorld) {
+    liveWorlds.push_back(this);
     currentWorld = this;
 }
 
 World::~World() {
+    TearDownAll();
+    std::erase(liveWorlds, this);
+    if (currentWorld == this) {
+        const bool handBack =
+            std::find(liveWorlds.begin(), liveWorlds.end(), madeWhileCurrent_) != liveWorlds.end();
+        currentWorld = handBack ? madeWhileCurrent_ : nullptr;
+    }
+    for (World* other : liveWorlds) {
+        if (other->madeWhileCurrent_ == this) {
+            other->madeWhileCurrent_ = madeWhileCurrent_;
+        }
+    }
+}
+
+void World::TearDownAll() {
+    const CurrentFor current(*this);
     tearingDown_ = true;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject& object = *objects_[i];
@@ -63,7 +94,6 @@ World::~World() {
             }
         }
     }
-    currentWorld = nullptr;
 }
 
 World& World::Current() {
@@ -75,6 +105,10 @@ World* World::TryCurrent() {
     return currentWorld;
 }
 
+void World::MakeCurrent() {
+    currentWorld = this;
+}
+
 void World::Step() {
     Step(fixedStep_);
 }
@@ -82,6 +116,7 @@ void World::Step() {
 void World::Step(float deltaTime) {
     ENGINE_ASSERT(!inFrame_ && callbackDepth_ == 0,
                   "A frame cannot be stepped from inside a frame or an engine callback");
+    const CurrentFor current(*this);
     inFrame_ = true;
     ++frame_;
     deltaTime_ = deltaTime;
@@ -136,6 +171,7 @@ bool World::LoadScene(std::string_view name) {
     if (Busy()) {
         pendingScene_ = std::string(name);
     } else {
+        const CurrentFor current(*this);
         PerformLoad(std::string(name));
     }
     return true;

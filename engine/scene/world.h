@@ -26,22 +26,30 @@ class Behaviour;
 class Component;
 
 // Everything of one running game: its scene objects, the active scene, the
-// resources folder, the routines, the subsystems and the clock. There is one
-// current world at a time, made by the app or a test fixture; the static
-// engine services (Time, Object::Destroy, Resources, SceneManager) act on it,
-// and nothing of one world outlives it.
+// resources folder, the routines, the subsystems (and with them the pointer,
+// the GUI and the screen size) and the clock. Several worlds may exist; the
+// static engine services (Time, Object::Destroy, Resources, SceneManager,
+// Input, GUI, Screen, Physics) act on the current one, and nothing of one
+// world outlives it or leaks into another.
 class World {
 public:
     static constexpr float kDefaultFixedStep = 1.0f / 60.0f;
 
-    // Becomes the current world. Only one world may exist at a time.
+    // Becomes the current world.
     World();
+    // If it was current, the world that was current when it was made becomes
+    // current again, if that one still exists.
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     static World& Current();
     static World* TryCurrent();
+    // Switches the static services over to this world. Stepping a world,
+    // loading its scene and destroying it make it current for the time they
+    // take, so its own callbacks always see it.
+    void MakeCurrent();
+    bool isCurrent() const { return TryCurrent() == this; }
 
     // One frame: see FrameStage for the order. Step() advances game time by
     // the fixed step, Step(seconds) by what the caller says.
@@ -117,6 +125,7 @@ private:
     void RunStage(FrameStage stage);
     void RunStarts();
     void PerformLoad(const std::string& name);
+    void TearDownAll();
 
     // Calls into game code. While any is on the stack, destroyed memory is
     // kept until the end of the frame.
@@ -149,6 +158,7 @@ private:
     std::string activeScene_;
     std::optional<std::string> pendingScene_;
 
+    World* madeWhileCurrent_ = nullptr;
     std::uint64_t frame_ = 0;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;

@@ -1,57 +1,66 @@
 #include "engine/ui/gui.h"
 
-#include "engine/platform/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/gui_context.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
+namespace {
 
-void GUI::BeginFrame(int screenHeight) {
-    matrix_ = Matrix4x4::Identity();
-    color_ = Color::White();
-    contentColor_ = Color::White();
-    backgroundColor_ = Color::White();
-    screenHeight_ = screenHeight;
-    batches_.clear();
+// The UI system hands GUI drawing to the renderer, so the GUI of a world
+// without canvases brings it in.
+GuiContext& Context() {
+    return World::Current().System<UiSystem>().gui();
 }
 
-std::vector<GeometryBatch> GUI::TakeBatches() {
-    std::vector<GeometryBatch> taken;
-    taken.swap(batches_);
-    return taken;
+}  // namespace
+
+const Matrix4x4& GUI::matrix() {
+    return Context().matrix();
 }
 
-Vector2 GUI::GUIToScreenPoint(Vector2 guiPoint) {
-    const Vector3 p = matrix_.MultiplyPoint3x4(Vector3(guiPoint));
-    return {p.x, static_cast<float>(screenHeight_) - p.y};
+void GUI::SetMatrix(const Matrix4x4& matrix) {
+    Context().SetMatrix(matrix);
+}
+
+Color GUI::color() {
+    return Context().color();
+}
+
+void GUI::SetColor(Color color) {
+    Context().SetColor(color);
+}
+
+Color GUI::contentColor() {
+    return Context().contentColor();
+}
+
+void GUI::SetContentColor(Color color) {
+    Context().SetContentColor(color);
+}
+
+Color GUI::backgroundColor() {
+    return Context().backgroundColor();
+}
+
+void GUI::SetBackgroundColor(Color color) {
+    Context().SetBackgroundColor(color);
 }
 
 void GUI::DrawTexture(Rect position, const std::shared_ptr<const Texture>& texture) {
-    if (!texture) {
-        Log::Error("GUI.DrawTexture: texture is null");
-        return;
-    }
-    // The UI system hands GUI drawing to the renderer; the first draw of a
-    // world without canvases brings it in.
-    if (World* world = World::TryCurrent()) {
-        world->System<UiSystem>();
-    }
-    if (batches_.empty() || batches_.back().texture != texture) {
-        GeometryBatch batch;
-        batch.texture = texture;
-        batches_.push_back(std::move(batch));
-    }
-    const Color32 tint(color_);
-    const auto corner = [&](float x, float y, float u, float v) {
-        const Vector2 screen = GUIToScreenPoint({x, y});
-        return RenderVertex{Vector3(screen), {u, v}, tint};
-    };
-    // GUI y runs down the screen while texture v runs up it, so the top edge
-    // of the rectangle takes the top row of the texture.
-    batches_.back().AddQuad(corner(position.xMin(), position.yMin(), 0.0f, 1.0f),
-                            corner(position.xMax(), position.yMin(), 1.0f, 1.0f),
-                            corner(position.xMax(), position.yMax(), 1.0f, 0.0f),
-                            corner(position.xMin(), position.yMax(), 0.0f, 0.0f));
+    Context().DrawTexture(position, texture);
+}
+
+void GUI::BeginFrame(int screenHeight) {
+    Context().BeginFrame(screenHeight);
+}
+
+std::vector<GeometryBatch> GUI::TakeBatches() {
+    return Context().TakeBatches();
+}
+
+Vector2 GUI::GUIToScreenPoint(Vector2 guiPoint) {
+    return Context().GUIToScreenPoint(guiPoint);
 }
 
 }  // namespace engine

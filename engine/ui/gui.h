@@ -11,20 +11,21 @@
 
 namespace engine {
 
-// Immediate-mode drawing for GUI callbacks. Coordinates are pixels with the
-// origin at the top left, y growing downwards; every draw goes through the
-// current GUI matrix and is tinted by the GUI colour. The frame loop begins
-// a GUI frame before the callbacks and hands what they drew to the renderer.
+// Immediate-mode drawing for GUI callbacks, in the current world's GUI
+// context. Coordinates are pixels with the origin at the top left, y growing
+// downwards; every draw goes through the current GUI matrix and is tinted by
+// the GUI colour. The frame loop begins a GUI frame before the callbacks and
+// hands what they drew to the renderer.
 class GUI {
 public:
-    static const Matrix4x4& matrix() { return matrix_; }
-    static void SetMatrix(const Matrix4x4& matrix) { matrix_ = matrix; }
-    static Color color() { return color_; }
-    static void SetColor(Color color) { color_ = color; }
-    static Color contentColor() { return contentColor_; }
-    static void SetContentColor(Color color) { contentColor_ = color; }
-    static Color backgroundColor() { return backgroundColor_; }
-    static void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+    static const Matrix4x4& matrix();
+    static void SetMatrix(const Matrix4x4& matrix);
+    static Color color();
+    static void SetColor(Color color);
+    static Color contentColor();
+    static void SetContentColor(Color color);
+    static Color backgroundColor();
+    static void SetBackgroundColor(Color color);
 
     // Stretches the whole texture over `position`. A null texture logs an
     // error and draws nothing.
@@ -38,14 +39,6 @@ public:
 
     // Turns a GUI point into a screen point of the frame (bottom-left origin).
     static Vector2 GUIToScreenPoint(Vector2 guiPoint);
-
-private:
-    static inline Matrix4x4 matrix_ = Matrix4x4::Identity();
-    static inline Color color_ = Color::White();
-    static inline Color contentColor_ = Color::White();
-    static inline Color backgroundColor_ = Color::White();
-    static inline int screenHeight_ = 1280;
-    static inline std::vector<GeometryBatch> batches_;
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/gui.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_element.h"
 
@@ -65,7 +64,7 @@ void UiSystem::RunStage(FrameStage stage) {
         UpdateLayout();
         DispatchPointer();
     } else if (stage == FrameStage::Gui) {
-        GUI::BeginFrame(Screen::height());
+        gui_.BeginFrame(Screen::height());
     }
 }
 
@@ -128,7 +127,7 @@ void UiSystem::DispatchPointer() {
     }
 }
 
-void UiSystem::AddOverlay(RenderFrame& frame) const {
+void UiSystem::AddOverlay(RenderFrame& frame) {
     UpdateLayout();
     for (const DrawItem& item : CollectGraphics()) {
         Graphic& graphic = *item.graphic;
@@ -154,7 +153,7 @@ void UiSystem::AddOverlay(RenderFrame& frame) const {
             batch.indices.push_back(base + index);
         }
     }
-    for (GeometryBatch& batch : GUI::TakeBatches()) {
+    for (GeometryBatch& batch : gui_.TakeBatches()) {
         frame.overlay.push_back(std::move(batch));
     }
 }

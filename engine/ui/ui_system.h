@@ -6,6 +6,7 @@
 #include "engine/render/render_frame.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world_system.h"
+#include "engine/ui/gui_context.h"
 
 namespace engine {
 
@@ -39,11 +40,15 @@ public:
     // into its transform, parents first.
     void UpdateLayout() const;
 
+    // The world's immediate-mode GUI state; GUI reaches it in the current world.
+    GuiContext& gui() { return gui_; }
+
 private:
     void DispatchPointer();
-    void AddOverlay(RenderFrame& frame) const;
+    void AddOverlay(RenderFrame& frame);
 
     Handle<Button> pressed_;
+    GuiContext gui_;
 };
 
 }  // namespace engine

@@ -2,8 +2,14 @@
 
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/world.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/gui_utility.h"
+#include "game/player/line_texture.h"
+
+std::shared_ptr<engine::Texture> Drawing::lineTex() {
+    return engine::World::Current().System<LineTexture>().texture();
+}
 
 void Drawing::DrawLine(engine::Rect rect) {
     DrawLine(rect, engine::GUI::contentColor(), 1.0f);
@@ -37,9 +43,6 @@ void Drawing::DrawLine(engine::Vector2 pointA, engine::Vector2 pointB, float wid
 void Drawing::DrawLine(engine::Vector2 pointA, engine::Vector2 pointB, engine::Color color,
                        float width) {
     const engine::Matrix4x4 savedMatrix = engine::GUI::matrix();
-    if (!lineTex) {
-        lineTex = std::make_shared<engine::Texture>(1, 1);
-    }
     const engine::Color savedColor = engine::GUI::color();
     engine::GUI::SetColor(color);
 
@@ -55,7 +58,8 @@ void Drawing::DrawLine(engine::Vector2 pointA, engine::Vector2 pointB, engine::C
     engine::GUIUtility::ScaleAroundPivot(engine::Vector2(d.Magnitude(), width),
                                          engine::Vector2(pointA.x, pointA.y + 0.5f));
     engine::GUIUtility::RotateAroundPivot(angle, pointA);
-    engine::GUI::DrawTexture(engine::Rect(pointA.x, pointA.y, 1.0f, 1.0f), lineTex);
+    engine::GUI::DrawTexture(engine::Rect(pointA.x, pointA.y, 1.0f, 1.0f),
+                             engine::World::Current().System<LineTexture>().Get());
 
     engine::GUI::SetMatrix(savedMatrix);
     engine::GUI::SetColor(savedColor);

@@ -14,9 +14,10 @@
 // use the GUI content colour of the moment, forms without a width use 1.
 class Drawing {
 public:
-    // Made on the first draw and shared by every line after it; a new
-    // texture is white, so a line shows exactly its colour.
-    static inline std::shared_ptr<engine::Texture> lineTex;
+    // The current world's line texture: made on its first draw and shared
+    // by every line after it, null before. A new texture is white, so a line
+    // shows exactly its colour.
+    static std::shared_ptr<engine::Texture> lineTex();
 
     static void DrawLine(engine::Rect rect);
     static void DrawLine(engine::Rect rect, engine::Color color);

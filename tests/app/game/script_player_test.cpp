@@ -11,6 +11,7 @@
 #include "engine/platform/log_capture.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ public:
 
 class ScriptPlayerTest : public ::testing::Test {
 protected:
-    ScriptPlayerTest() { engine::Input::Reset(); }
-    ~ScriptPlayerTest() override {
-        engine::Input::Reset();
-        std::filesystem::remove_all(folder);
-    }
+    ~ScriptPlayerTest() override { std::filesystem::remove_all(folder); }
 
     // Feeds `frame` and turns it into the pointer state the game reads.
     void PlayFrame(const ScriptPlayer& player, int frame) {
@@ -53,6 +50,8 @@ protected:
         return stream && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
     }
 
+    // Its pointer is what the script feeds.
+    engine::World world_;
     // CTest runs the cases of this file side by side, so each gets its own.
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /

@@ -5,6 +5,7 @@
 
 #include "engine/data/memory_asset_source.h"
 #include "engine/data/scene_loader.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scene/resources.h"
 #include "tests/support/world_fixture.h"
 
@@ -53,7 +54,10 @@ std::string Guard(const std::string& fields) {
 const std::string kFile = "scenes/s.json: ";
 
 class SceneFileErrorsTest : public test::WorldFixture,
-                            public ::testing::WithParamInterface<BadFile> {};
+                            public ::testing::WithParamInterface<BadFile> {
+protected:
+    SceneFileErrorsTest() { RegisterPhysicsTypes(); }
+};
 
 TEST_P(SceneFileErrorsTest, GivesOneErrorAndLoadsNothing) {
     MemoryAssetSource assets;

@@ -10,6 +10,7 @@
 
 #include "engine/data/memory_asset_source.h"
 #include "engine/data/scene_loader.h"
+#include "engine/physics/physics_types.h"
 #include "engine/platform/log_capture.h"
 #include "engine/scene/world.h"
 
@@ -121,6 +122,7 @@ void MutateText(std::string& text, std::mt19937& random) {
 // Loads the scene in a fresh world: success without errors, or exactly one
 // error and nothing built.
 void ExpectCleanOutcome(const std::string& scene, const std::string& prefab) {
+    RegisterPhysicsTypes();
     LogCapture log;
     World world;
     MemoryAssetSource assets;

@@ -1,4 +1,5 @@
 #include "engine/data/scene_loader.h"
+#include "engine/physics/physics_types.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ using test::Vision;
 
 class SceneLoaderTest : public test::WorldFixture {
 protected:
+    SceneLoaderTest() { RegisterPhysicsTypes(); }
+
     LoadedScene Load(const std::string& scene) {
         assets.Set("scenes/s.json", scene);
         std::optional<LoadedScene> loaded = SceneLoader(assets).Load("scenes/s.json");
@@ -215,14 +218,16 @@ TEST_F(SceneLoaderTest, PrefabsNamedAsAssetsBecomeTemplatesAndResources) {
 }
 
 TEST_F(SceneLoaderTest, HandsTheLayerCollisionMatrixToPhysics) {
-    const LoadedScene scene = Load(R"({ "format": 1, "objects": [],
+    Load(R"({ "format": 1, "objects": [],
         "ignoreLayerCollisions": [ [11, 12], [13, 13] ] })");
 
-    EXPECT_TRUE(scene.layerCollisions.GetIgnoreLayerCollision(12, 11));
-    EXPECT_TRUE(scene.layerCollisions.GetIgnoreLayerCollision(13, 13));
-    EXPECT_FALSE(scene.layerCollisions.GetIgnoreLayerCollision(11, 13));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(12, 11));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(13, 13));
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(11, 12));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(11, 13));
+
+    Load(R"({ "format": 1, "objects": [] })");
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(11, 12)) << "a scene without one meets all";
 }
 
 TEST_F(SceneLoaderTest, SetsWhetherQueriesSeeTriggersAndSeesThemByDefault) {

@@ -43,6 +43,7 @@ protected:
         return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
     }
 
+    World world_;
     std::vector<std::string> log_;
     std::vector<FingerEvent::Subscription> subscriptions_;
 };

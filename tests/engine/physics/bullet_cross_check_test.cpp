@@ -120,7 +120,7 @@ public:
         constexpr float kEdgeTolerance = 1e-3f;
         constexpr float kGrazeTolerance = 1e-2f;
         if (std::holds_alternative<BoxShape>(shapes_[id])) {
-            const PlacedShape& box = ours_.Placed(id);
+            const PlacedShape& box = *ours_.Placed(id);
             float distance = 0.0f;
             Vector3 normal;
             if (box.Raycast(BvhRay(origin, direction), direction, length, distance, normal) &&
@@ -224,7 +224,7 @@ private:
 
     bool InsideAny(Vector3 point) const {
         for (int id = 0; id < ours_.Count(); ++id) {
-            if (ShapeOverlapsSphere(ours_.Placed(id), point, kClearance)) {
+            if (ShapeOverlapsSphere(*ours_.Placed(id), point, kClearance)) {
                 return true;
             }
         }

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/math/mathf.h"
+#include "engine/platform/log_capture.h"
 #include "engine/platform/random_generator.h"
 
 namespace engine {
@@ -73,10 +75,44 @@ TEST(PhysicsWorld, MovedReshapedAndRemovedShapesAreSeenAsTheyAreNow) {
     ASSERT_TRUE(world.Raycast({30, 0, 0}, Vector3::Forward(), 100, ~0u, true, hit));
     EXPECT_EQ(world.Key(hit.proxy), 10);
     const PhysicsWorld::ProxyId reused = world.Add(kUnitBox, At({30, 0, 2}), 0, false, 99);
-    EXPECT_EQ(reused, ids[25]) << "freed ids are handed out again";
+    EXPECT_EQ(PhysicsWorld::Slot(reused), PhysicsWorld::Slot(ids[25]))
+        << "freed slots are handed out again";
+    EXPECT_NE(reused, ids[25]) << "under a new id";
     ASSERT_TRUE(world.Raycast({30, 0, 0}, Vector3::Forward(), 100, ~0u, true, hit));
     EXPECT_EQ(world.Key(hit.proxy), 99);
     EXPECT_EQ(world.Count(), 40);
+}
+
+// An id kept past its shape's removal names nothing, even once a new shape
+// takes its slot: every operation refuses it, says so, and leaves the new
+// shape as it is.
+TEST(PhysicsWorld, AnIdKeptPastItsRemovalIsRefusedEvenOnceItsSlotIsReused) {
+    PhysicsWorld world;
+    const PhysicsWorld::ProxyId stale = world.Add(kUnitBox, At({0, 0, 5}), 0, false, 1);
+    ASSERT_TRUE(world.Remove(stale));
+    const PhysicsWorld::ProxyId fresh = world.Add(kUnitBox, At({0, 0, 5}), 0, false, 2);
+    ASSERT_EQ(PhysicsWorld::Slot(fresh), PhysicsWorld::Slot(stale));
+
+    LogCapture log;
+    EXPECT_FALSE(world.Contains(stale));
+    EXPECT_FALSE(world.Place(stale, kUnitBox, At({0, 0, 50})));
+    EXPECT_FALSE(world.SetLayer(stale, 7));
+    EXPECT_FALSE(world.SetTrigger(stale, true));
+    EXPECT_EQ(world.Placed(stale), nullptr);
+    EXPECT_EQ(world.Key(stale), std::nullopt);
+    EXPECT_FALSE(world.Remove(stale));
+    EXPECT_EQ(log.Count(LogLevel::Error), 6) << "each refusal but the silent Contains says so";
+
+    EXPECT_TRUE(world.Contains(fresh));
+    EXPECT_EQ(world.Count(), 1);
+    RayHit hit;
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, Vector3::Forward(), 100, 1u, false, hit))
+        << "still where it was, on layer 0 and solid";
+    EXPECT_EQ(hit.proxy, fresh);
+    EXPECT_FLOAT_EQ(hit.distance, 4.5f);
+
+    EXPECT_FALSE(world.Contains(PhysicsWorld::kNoProxy));
+    EXPECT_FALSE(world.Contains(PhysicsWorld::Slot(fresh) + 1)) << "a slot never handed out";
 }
 
 TEST(PhysicsWorld, ManyRaysFromOnePointHitWhatEachRayAloneHits) {

@@ -49,7 +49,6 @@ TEST_F(RenderComponents, CameraComponentFollowsItsTransformAndTheScreen) {
     EXPECT_NEAR(screen.x, 200.0f, 1e-3f);
     EXPECT_NEAR(screen.y, 400.0f, 1e-3f);
     EXPECT_EQ(camera->ScreenToViewportPoint({100, 200, 0}), Vector3(0.25f, 0.25f, 0.0f));
-    Screen::SetSize(720, 1280);
 }
 
 TEST_F(RenderComponents, TheRenderStageGathersWhatTheMainCameraSees) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,51 @@ TEST_F(WorldTest, GameTimeAdvancesByTheFixedStepOrByWhatTheCallerSays) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.25f);
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "The fixed step must be a positive number of seconds"));
+}
+
+// Records which world is current while its own callbacks run.
+class CurrentWorldProbe : public Behaviour {
+public:
+    std::vector<World*>* seen = nullptr;
+
+protected:
+    void Update() override { seen->push_back(World::TryCurrent()); }
+    void OnDestroy() override { seen->push_back(World::TryCurrent()); }
+};
+
+TEST(SeveralWorlds, OneIsCurrentAndEachRunsItsCallbacksAsTheCurrentOne) {
+    std::vector<World*> seen;
+    auto first = std::make_unique<World>();
+    SceneObject::Create("Probe")->AddComponent<CurrentWorldProbe>()->seen = &seen;
+    auto second = std::make_unique<World>();
+    EXPECT_TRUE(second->isCurrent()) << "a new world becomes current";
+    EXPECT_TRUE(Object::FindObjectsOfType<CurrentWorldProbe>().empty())
+        << "the second world does not see the first one's objects";
+
+    first->Step();
+    EXPECT_EQ(seen, (std::vector<World*>{first.get()}))
+        << "stepping a world makes it current for the frame";
+    EXPECT_TRUE(second->isCurrent()) << "and hands back after it";
+
+    first->MakeCurrent();
+    EXPECT_EQ(&World::Current(), first.get());
+    second->MakeCurrent();
+    { World third; }
+    EXPECT_TRUE(second->isCurrent()) << "the world current before a destroyed one comes back";
+    {
+        World third;
+        first->MakeCurrent();
+    }
+    EXPECT_TRUE(first->isCurrent()) << "destroying a world that is not current changes nothing";
+
+    second->MakeCurrent();
+    World* const torn = first.get();
+    first.reset();
+    EXPECT_EQ(seen.back(), torn) << "a world is current while it is torn down";
+    EXPECT_TRUE(second->isCurrent());
+    second.reset();
+    EXPECT_EQ(World::TryCurrent(), nullptr)
+        << "the world that was current when the last one was made is gone";
 }
 
 }  // namespace

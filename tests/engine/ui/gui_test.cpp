@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/log_capture.h"
+#include "engine/scene/world.h"
 #include "engine/ui/gui_utility.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ class GuiTest : public testing::Test {
 protected:
     void SetUp() override { GUI::BeginFrame(kScreenHeight); }
     void TearDown() override { GUI::BeginFrame(kScreenHeight); }
+    World world_;
     std::shared_ptr<Texture> pixel_ = std::make_shared<Texture>(1, 1);
 };
 

@@ -19,7 +19,6 @@ protected:
         canvasRect = root->AddComponent<RectTransform>();
         canvas = root->AddComponent<Canvas>();
     }
-    ~UiFixture() override { Screen::SetSize(720, 1280); }
 
     // A child rectangle of `parent` (the canvas by default).
     RectTransform* AddRect(const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,

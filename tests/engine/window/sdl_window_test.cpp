@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/world.h"
 #include "tests/engine/render/gl_driver_leaks.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ protected:
 
     // Declared first so it outlives the window and its GL context.
     test::IgnoreGlDriverLeaks driverLeaks_;
+    // The window hands its size and pointer events to the current world.
+    World world_;
     std::unique_ptr<SdlWindow> window_;
 };
 

@@ -35,7 +35,6 @@ protected:
         engine::Screen::SetSize(1080, 1920);
         loaded = engine::SceneLoader(assets).Load("scenes/game.json");
     }
-    ~GameSceneTest() override { engine::Screen::SetSize(720, 1280); }
 
     void Tap(engine::Vector2 at) {
         engine::Input::Feed(engine::PointerEvent::Down(at));

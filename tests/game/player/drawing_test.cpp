@@ -10,6 +10,7 @@
 #include "engine/math/color32.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
+#include "engine/scene/world.h"
 #include "engine/ui/gui.h"
 
 namespace {
@@ -60,6 +61,8 @@ class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override { GUI::BeginFrame(kScreenHeight); }
     void TearDown() override { GUI::BeginFrame(kScreenHeight); }
+
+    engine::World world_;
 };
 
 struct BandCase {
@@ -137,14 +140,14 @@ TEST_F(DrawingTest, TintsWithTheGivenColourOrTheContentColourOfTheMoment) {
 
 TEST_F(DrawingTest, MakesTheWhiteTextureOnceAndReusesIt) {
     Drawing::DrawLine(Vector2(0, 0), Vector2(10, 0));
-    ASSERT_TRUE(Drawing::lineTex);
-    const auto made = Drawing::lineTex;
+    ASSERT_TRUE(Drawing::lineTex());
+    const auto made = Drawing::lineTex();
     EXPECT_EQ(made->width(), 1);
     EXPECT_EQ(made->height(), 1);
     EXPECT_EQ(made->GetPixel(0, 0), engine::Color32(Color::White()));
 
     Drawing::DrawLine(Rect(0, 0, 5, 5));
-    EXPECT_EQ(Drawing::lineTex, made);
+    EXPECT_EQ(Drawing::lineTex(), made);
     for (const engine::GeometryBatch& batch : GUI::TakeBatches()) {
         EXPECT_EQ(batch.texture, made);
     }

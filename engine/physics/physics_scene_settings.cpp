@@ -1,0 +1,62 @@
+#include "engine/physics/physics_scene_settings.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/field_reader.h"
+#include "engine/data/scene_setting_registry.h"
+#include "engine/physics/layer_collision_matrix.h"
+#include "engine/physics/physics_system.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+SceneSettingRegistry::Apply ReadLayerCollisions(const Json* pairs, const SceneFileLocation& where) {
+    LayerCollisionMatrix matrix;
+    if (pairs != nullptr) {
+        constexpr int kLayers = LayerCollisionMatrix::kLayerCount;
+        const std::string expected =
+            "expected a list of layer pairs [a, b] from 0 to " + std::to_string(kLayers - 1);
+        if (!pairs->is_array()) {
+            SceneFileError::Throw(where, expected + ", found " + FieldReader::Describe(*pairs));
+        }
+        for (std::size_t i = 0; i < pairs->size(); ++i) {
+            const Json& pair = (*pairs)[i];
+            const bool valid = pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() &&
+                               pair[1].is_number_integer() && pair[0] >= 0 && pair[1] >= 0 &&
+                               pair[0] < kLayers && pair[1] < kLayers;
+            if (!valid) {
+                SceneFileLocation entry = where;
+                entry.field += "[" + std::to_string(i) + "]";
+                SceneFileError::Throw(entry, expected + ", found " + FieldReader::Describe(pair));
+            }
+            matrix.IgnoreLayerCollision(pair[0].get<int>(), pair[1].get<int>());
+        }
+    }
+    return
+        [matrix](World& world) { world.System<PhysicsSystem>().layerCollisionMatrix() = matrix; };
+}
+
+SceneSettingRegistry::Apply ReadQueriesHitTriggers(const Json* setting,
+                                                   const SceneFileLocation& where) {
+    if (setting != nullptr && !setting->is_boolean()) {
+        SceneFileError::Throw(where,
+                              "expected true or false, found " + FieldReader::Describe(*setting));
+    }
+    const bool on = setting == nullptr || setting->get<bool>();
+    return [on](World& world) { world.System<PhysicsSystem>().SetQueriesHitTriggers(on); };
+}
+
+}  // namespace
+
+void PhysicsSceneSettings::Register() {
+    SceneSettingRegistry& settings = SceneSettingRegistry::Instance();
+    settings.Register("ignoreLayerCollisions", ReadLayerCollisions);
+    settings.Register("queriesHitTriggers", ReadQueriesHitTriggers);
+}
+
+}  // namespace engine
