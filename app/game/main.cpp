@@ -23,6 +23,8 @@
 #include "engine/scene/world.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/sdl_window.h"
+#include "game/tutorial/hand_controller.h"
+#include "game/tutorial/tutorial_types.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
 
     // The scene is loaded before the window opens, so a bad file ends the
     // game with its error line and no window flashing up.
+    RegisterTutorialTypes();
+    HandController::isShowHand = arguments->hand;
     engine::World world;
     engine::Random::InitState(arguments->seed);
     const ScenePath scene = ScenePath::Of(arguments->scene.empty() ? GAME_SCENE : arguments->scene);

@@ -17,6 +17,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random_generator.h"
 #include "engine/scene/world.h"
+#include "game/tutorial/tutorial_types.h"
 
 int main(int argc, char** argv) {
     std::string problem;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    RegisterTutorialTypes();
     engine::World world;
     engine::Log::SetSink([&world](engine::LogLevel level, std::string_view message) {
         std::printf("[frame %d] %.*s: %.*s\n", world.frameCount(),
