@@ -42,6 +42,8 @@ std::optional<GameArguments> GameArguments::Parse(int argc, const char* const* a
         }
         if (argument == "--help" || argument == "-h") {
             arguments.help = true;
+        } else if (argument == "--hand") {
+            arguments.hand = true;
         } else if (argument == "--frames") {
             if (!ParseNumber(std::string_view(argv[++i]), 1, arguments.frames)) {
                 problem =
@@ -92,6 +94,7 @@ std::string GameArguments::Help() {
            "  --size WxH           window size in points (default 540x960)\n"
            "  --script FILE        play the input script FILE (below)\n"
            "  --seed S             seed the shared random generator (default 0)\n"
+           "  --hand               show the tutorial hand on every touch (for videos)\n"
            "  --help               show this text\n"
            "\n"
            "An input script has one event a line, fed just before its frame:\n"

@@ -8,7 +8,7 @@
 struct GameArguments {
     static constexpr const char* kUsage =
         "usage: game [scene.json] [--frames N] [--screenshot FILE.png] [--size WxH] "
-        "[--script FILE] [--seed S] [--help]";
+        "[--script FILE] [--seed S] [--hand] [--help]";
 
     // Empty for the game's own scene.
     std::string scene;
@@ -20,6 +20,8 @@ struct GameArguments {
     int height = 0;
     std::string script;
     std::uint32_t seed = 0;
+    // Shows the tutorial hand on every touch, for recording tutorial videos.
+    bool hand = false;
     bool help = false;
 
     // The arguments, or nullopt with `problem` saying what is wrong.

@@ -25,6 +25,8 @@
 #include "engine/window/main_loop.h"
 #include "engine/window/sdl_window.h"
 #include "game/common/common_types.h"
+#include "game/tutorial/hand_controller.h"
+#include "game/tutorial/tutorial_types.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     // game with its error line and no window flashing up.
     engine::RegisterPhysicsTypes();
     RegisterCommonTypes();
+    RegisterTutorialTypes();
+    HandController::isShowHand = arguments->hand;
     engine::World world;
     engine::Random::InitState(arguments->seed);
     const ScenePath scene = ScenePath::Of(arguments->scene.empty() ? GAME_SCENE : arguments->scene);

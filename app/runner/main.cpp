@@ -19,6 +19,7 @@
 #include "engine/platform/random_generator.h"
 #include "engine/scene/world.h"
 #include "game/common/common_types.h"
+#include "game/tutorial/tutorial_types.h"
 
 int main(int argc, char** argv) {
     std::string problem;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
     engine::RegisterPhysicsTypes();
     RegisterCommonTypes();
+    RegisterTutorialTypes();
     engine::World world;
     engine::Log::SetSink([&world](engine::LogLevel level, std::string_view message) {
         std::printf("[frame %d] %.*s: %.*s\n", world.frameCount(),

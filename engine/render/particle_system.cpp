@@ -18,7 +18,8 @@ const ComponentRegistration<ParticleSystem> kParticleSystemType("ParticleSystem"
         .Field("duration", &ParticleSystem::duration, 1.0f)
         .Field("repeatInterval", &ParticleSystem::repeatInterval, 0.0f)
         .Field("looping", &ParticleSystem::looping, false)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake, false);
+        .Field("playOnAwake", &ParticleSystem::playOnAwake, false)
+        .Field("screenSpace", &ParticleSystem::screenSpace, false);
 });
 
 }  // namespace
@@ -86,7 +87,7 @@ void ParticleSystem::Advance(float deltaTime) {
 }
 
 void ParticleSystem::Collect(RenderFrame& frame) const {
-    if (simulation_.particles().empty()) {
+    if (screenSpace || simulation_.particles().empty()) {
         return;
     }
     GeometryBatch batch;
@@ -97,6 +98,21 @@ void ParticleSystem::Collect(RenderFrame& frame) const {
                                     batch);
     }
     frame.world.push_back(std::move(batch));
+}
+
+void ParticleSystem::CollectScreenSpace(std::vector<GeometryBatch>& overlay) const {
+    if (!screenSpace || simulation_.particles().empty()) {
+        return;
+    }
+    GeometryBatch batch;
+    ApplyMaterial(batch);
+    const Color tint = sharedMaterial()->color();
+    for (const ParticleSimulation::Particle& p : simulation_.particles()) {
+        // Seen from straight in front, each particle is a square in the screen's plane.
+        RibbonBuilder::AddBillboard({p.position.x, p.position.y, 0.0f}, p.size, p.color * tint,
+                                    {p.position.x, p.position.y, -1.0f}, batch);
+    }
+    overlay.push_back(std::move(batch));
 }
 
 }  // namespace engine

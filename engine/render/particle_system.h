@@ -20,6 +20,10 @@ public:
     float repeatInterval = 0.0f;
     bool looping = false;
     bool playOnAwake = false;
+    // Positions, speeds and sizes are screen pixels and the particles are
+    // drawn over the UI: for effects on a screen-space overlay canvas, whose
+    // world units are screen pixels.
+    bool screenSpace = false;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);
@@ -30,6 +34,7 @@ public:
 
     void Advance(float deltaTime) override;
     void Collect(RenderFrame& frame) const override;
+    void CollectScreenSpace(std::vector<GeometryBatch>& overlay) const override;
 
 protected:
     void Awake() override;

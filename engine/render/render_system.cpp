@@ -21,6 +21,10 @@ void RenderSystem::RunStage(FrameStage stage) {
             for (const OverlaySource& source : overlaySources_) {
                 source(frame_);
             }
+            for (GeometryBatch& batch : screenSpace_) {
+                frame_.overlay.push_back(std::move(batch));
+            }
+            screenSpace_.clear();
             renderer().Render(frame_);
             break;
         default:
@@ -41,6 +45,12 @@ void RenderSystem::BuildFrame() {
         r->Advance(deltaTime);
     }
     frame_ = RenderFrame{};
+    screenSpace_.clear();
+    for (const RendererComponent* r : renderers) {
+        if (r->enabled()) {
+            r->CollectScreenSpace(screenSpace_);
+        }
+    }
     const Camera* camera = Camera::main();
     if (camera != nullptr) {
         frame_.camera = camera->view();

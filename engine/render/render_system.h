@@ -16,9 +16,9 @@ class World;
 // Draws the world once per frame. At the render stage it moves animators,
 // trails and particles on and gathers what the main camera sees; at the end
 // of the frame, after the GUI callbacks, overlay sources (the UI canvases,
-// then the GUI drawing) add their layers in the order they were added, and
-// the frame goes to the renderer. Without a renderer set by the
-// app it uses a null renderer, so headless runs build the same frames.
+// then the GUI drawing) add their layers in the order they were added, the
+// screen-space effects go on top of them, and the frame goes to the renderer. Without a renderer
+// set by the app it uses a null renderer, so headless runs build the same frames.
 class RenderSystem : public WorldSystem {
 public:
     using OverlaySource = std::function<void(RenderFrame&)>;
@@ -54,6 +54,7 @@ private:
     // A portrait phone until a back end says otherwise.
     int screenWidth_ = 720;
     int screenHeight_ = 1280;
+    std::vector<GeometryBatch> screenSpace_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/camera_view.h"
 #include "engine/render/material.h"
@@ -27,6 +28,8 @@ public:
     virtual void Advance(float deltaTime) { (void)deltaTime; }
     // Adds what this renderer shows to the frame.
     virtual void Collect(RenderFrame& frame) const = 0;
+    // Adds what this renderer draws in screen pixels, over the UI and the GUI.
+    virtual void CollectScreenSpace(std::vector<GeometryBatch>& overlay) const { (void)overlay; }
 
 protected:
     RendererComponent();

@@ -18,6 +18,7 @@
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
+#include "game/tutorial/tutorial_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -36,6 +37,7 @@ class FirstRouteTest : public engine::test::WorldFixture {
 protected:
     FirstRouteTest() {
         RegisterCommonTypes();
+        RegisterTutorialTypes();
         engine::Screen::SetSize(720, 1280);
         std::string problem;
         script = InputScript::Load(ProjectRoot() + "/assets/scripts/first_route.txt", problem);

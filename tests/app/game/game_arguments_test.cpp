@@ -28,7 +28,7 @@ TEST(GameArgumentsTest, ReadsEveryOptionInAnyOrder) {
     std::string problem;
     const std::optional<GameArguments> arguments =
         Parse({"--script", "route.txt", "--frames", "420", "assets/scenes/demo.json", "--size",
-               "720x1280", "--screenshot", "out.png", "--seed", "4294967295"},
+               "720x1280", "--screenshot", "out.png", "--hand", "--seed", "4294967295"},
               problem);
     ASSERT_TRUE(arguments.has_value()) << problem;
     EXPECT_EQ(arguments->scene, "assets/scenes/demo.json");
@@ -38,6 +38,7 @@ TEST(GameArgumentsTest, ReadsEveryOptionInAnyOrder) {
     EXPECT_EQ(arguments->height, 1280);
     EXPECT_EQ(arguments->script, "route.txt");
     EXPECT_EQ(arguments->seed, 4294967295u);
+    EXPECT_TRUE(arguments->hand);
 }
 
 TEST(GameArgumentsTest, HelpIsAskedForAndDescribesTheScriptFormat) {
@@ -45,9 +46,9 @@ TEST(GameArgumentsTest, HelpIsAskedForAndDescribesTheScriptFormat) {
     EXPECT_TRUE(Parse({"--help"}, problem)->help);
     EXPECT_TRUE(Parse({"-h", "--screenshot", "a.png"}, problem)->help);
     const std::string help = GameArguments::Help();
-    for (const char* part :
-         {"--frames", "--screenshot", "--size", "--script", "--seed", "<frame> down <x> <y>",
-          "<frame> move <x> <y>", "<frame> up <x> <y>", "<frame> screenshot <file.png>"}) {
+    for (const char* part : {"--frames", "--screenshot", "--size", "--script", "--seed", "--hand",
+                             "<frame> down <x> <y>", "<frame> move <x> <y>", "<frame> up <x> <y>",
+                             "<frame> screenshot <file.png>"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
 }

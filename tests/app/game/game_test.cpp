@@ -23,7 +23,7 @@ CommandRun RunGame(const std::string& arguments, const std::string& environment 
 
 constexpr const char* kUsage =
     "usage: game [scene.json] [--frames N] [--screenshot FILE.png] [--size WxH] "
-    "[--script FILE] [--seed S] [--help]\n";
+    "[--script FILE] [--seed S] [--hand] [--help]\n";
 
 TEST(GameTest, HelpPrintsTheOptionsAndTheScriptFormatAndExitsWithZero) {
     const CommandRun run = RunGame("--help");

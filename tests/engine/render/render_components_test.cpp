@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -226,6 +229,41 @@ TEST_F(RenderComponents, ParticleSystemsPlayStopAndClearWithTheirChildren) {
     EXPECT_TRUE(burst->IsAlive()) << "particles in flight keep the system alive";
     StepSeconds(0.5f);
     EXPECT_FALSE(burst->IsAlive());
+}
+
+// A burst on an overlay canvas: drawn as flat squares in screen pixels, over
+// everything the overlay sources add, and not in the camera's world.
+TEST_F(RenderComponents, ScreenSpaceParticlesDrawOverTheOverlayInPixels) {
+    AddCamera("Camera", "MainCamera");
+    world.System<RenderSystem>().AddOverlaySource([](RenderFrame& frame) {
+        GeometryBatch ui;
+        ui.AddTriangle(RenderVertex{}, RenderVertex{}, RenderVertex{});
+        frame.overlay.push_back(std::move(ui));
+    });
+    SceneObject* object = SceneObject::Create("Click");
+    object->transform()->SetPosition({300, 400, 0});
+    ParticleSystem* click = object->AddComponent<ParticleSystem>();
+    click->screenSpace = true;
+    click->burstCount = 3;
+    click->startSpeed = 0.0f;
+    click->gravity = 0.0f;
+    click->startSize = 20.0f;
+    click->Play();
+    StepFrames(1);
+
+    const RenderFrame& frame = world.System<RenderSystem>().lastFrame();
+    EXPECT_TRUE(frame.world.empty());
+    ASSERT_EQ(frame.overlay.size(), 2u);
+    const GeometryBatch& burst = frame.overlay.back();
+    ASSERT_EQ(burst.vertices.size(), 12u);
+    // Sizes vary between 0.6 and 1 of the start size.
+    for (const RenderVertex& v : burst.vertices) {
+        const float halfWidth = std::abs(v.position.x - 300.0f);
+        EXPECT_FLOAT_EQ(std::abs(v.position.y - 400.0f), halfWidth);
+        EXPECT_GE(halfWidth, 6.0f);
+        EXPECT_LE(halfWidth, 10.0f);
+        EXPECT_EQ(v.position.z, 0.0f);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/flow/level.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
+#include "game/tutorial/tutorial_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ class GameSceneTest : public engine::test::WorldFixture {
 protected:
     GameSceneTest() {
         RegisterCommonTypes();
+        RegisterTutorialTypes();
         engine::Screen::SetSize(1080, 1920);
         loaded = engine::SceneLoader(assets).Load("scenes/game.json");
     }

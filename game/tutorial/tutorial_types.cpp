@@ -1,0 +1,7 @@
+#include "game/tutorial/tutorial_types.h"
+
+#include "game/tutorial/hand_controller.h"
+
+void RegisterTutorialTypes() {
+    HandController::Register();
+}
