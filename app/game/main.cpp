@@ -23,6 +23,7 @@
 #include "engine/scene/world.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/sdl_window.h"
+#include "game/flow/scene_constants.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     // The scene is loaded before the window opens, so a bad file ends the
     // game with its error line and no window flashing up.
     engine::World world;
+    SceneConstants::RegisterTags();
     engine::Random::InitState(arguments->seed);
     const ScenePath scene = ScenePath::Of(arguments->scene.empty() ? GAME_SCENE : arguments->scene);
     const engine::DirectoryAssetSource assets(scene.assetsRoot);

@@ -17,6 +17,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random_generator.h"
 #include "engine/scene/world.h"
+#include "game/flow/scene_constants.h"
 
 int main(int argc, char** argv) {
     std::string problem;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    SceneConstants::RegisterTags();
     engine::Log::SetSink([&world](engine::LogLevel level, std::string_view message) {
         std::printf("[frame %d] %.*s: %.*s\n", world.frameCount(),
                     static_cast<int>(engine::ToString(level).size()),

@@ -16,11 +16,10 @@ struct FieldValue;
 struct Reference;
 
 // Builds a checked scene description into the current world: the prefabs
-// used as assets become templates, those named as resources join the
-// resources folder, the layer matrix goes to physics, then the scene's
-// objects are made with their components and fields, and wake together once
-// all of them exist. Nothing here can fail; every problem was found while
-// reading.
+// used as assets become templates (once per world: a later load reuses them), those named as
+// resources join the resources folder, the layer matrix goes to physics, then the scene's objects
+// are made with their components and fields, and wake together once all of them exist. Nothing here
+// can fail; every problem was found while reading.
 class SceneBuilder {
 public:
     explicit SceneBuilder(const SceneDescription& description) : description_(description) {}
@@ -35,6 +34,8 @@ private:
     };
 
     Built Create(const ObjectTable& table, bool asTemplate);
+    // A template this world built before, as if just built.
+    static Built Reuse(const std::vector<SceneObject*>& objects);
     void WriteFields(const ObjectTable& table, const Built& built);
     void Write(const FieldValue& value, const FieldType& type, void* address, const Built& own);
     Object* Target(const Reference& reference, const Built& own) const;

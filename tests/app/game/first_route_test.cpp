@@ -14,6 +14,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
+#include "game/flow/scene_constants.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
@@ -34,6 +35,7 @@ std::string ProjectRoot() {
 class FirstRouteTest : public engine::test::WorldFixture {
 protected:
     FirstRouteTest() {
+        SceneConstants::RegisterTags();
         engine::Screen::SetSize(720, 1280);
         std::string problem;
         script = InputScript::Load(ProjectRoot() + "/assets/scripts/first_route.txt", problem);

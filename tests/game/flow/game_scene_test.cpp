@@ -14,6 +14,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
+#include "game/flow/scene_constants.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
 #include "tests/support/world_fixture.h"
@@ -30,6 +31,7 @@ std::string AssetsRoot() {
 class GameSceneTest : public engine::test::WorldFixture {
 protected:
     GameSceneTest() {
+        SceneConstants::RegisterTags();
         engine::Screen::SetSize(1080, 1920);
         loaded = engine::SceneLoader(assets).Load("scenes/game.json");
     }

@@ -16,6 +16,7 @@
 #include "game/flow/animator_paramater.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level.h"
+#include "game/flow/scene_constants.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
 #include "tests/game/player/project_assets.h"
@@ -34,6 +35,7 @@ protected:
     static constexpr float kLineHeight = 0.1f;
 
     RouteFixture() {
+        SceneConstants::RegisterTags();
         assets.Set("data/route_config.json", R"({ "format": 1, "objects": [
             { "id": "config", "components": [ { "type": "Config", "speedplayer": 4 } ] } ] })");
         assets.Set("levels/route_room.json", R"({ "format": 1, "objects": [
