@@ -46,15 +46,33 @@ void ReadLayerCollisions(const Json& pairs, const std::string& displayFile,
     }
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Json& pair = pairs[i];
-        const bool valid = pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() &&
-                           pair[1].is_number_integer() && pair[0] >= 0 && pair[1] >= 0 &&
-                           pair[0] < SceneObject::kLayerCount && pair[1] < SceneObject::kLayerCount;
-        if (!valid) {
-            SceneFileError::Throw(
-                {displayFile, {}, {}, "ignoreLayerCollisions[" + std::to_string(i) + "]"},
-                expected + ", found " + FieldReader::Describe(pair));
+        const std::string field = "ignoreLayerCollisions[" + std::to_string(i) + "]";
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() ||
+            !pair[1].is_number_integer()) {
+            SceneFileError::Throw({displayFile, {}, {}, field},
+                                  expected + ", found " + FieldReader::Describe(pair));
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (pair[side] < 0 || pair[side] >= SceneObject::kLayerCount) {
+                SceneFileError::Throw(
+                    {displayFile, {}, {}, field + "[" + std::to_string(side) + "]"},
+                    "expected a layer from 0 to " + std::to_string(SceneObject::kLayerCount - 1) +
+                        ", found " + FieldReader::Describe(pair[side]));
+            }
         }
         matrix.IgnoreLayerCollision(pair[0].get<int>(), pair[1].get<int>());
+    }
+}
+
+// A file named as a prefab asset that is not shaped like one: the fault may
+// be the name as much as the file, so the error points at the name and says
+// what is wrong with the file.
+void CheckPrefabAt(const Json& document, const std::string& displayFile,
+                   const SceneFileLocation& usedAt) {
+    try {
+        ObjectReader::CheckPrefab(document, displayFile);
+    } catch (const SceneFileError& failure) {
+        SceneFileError::Throw(usedAt, "expected a prefab, found " + failure.Text());
     }
 }
 
@@ -110,7 +128,7 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
                 continue;
             }
             const Json& prefabDocument = documents.Load(prefab, usedAt);
-            ObjectReader::CheckPrefab(prefabDocument, documents.DisplayPath(prefab));
+            CheckPrefabAt(prefabDocument, documents.DisplayPath(prefab), usedAt);
             ObjectTable table;
             table.file = prefab;
             std::vector<std::string> prefabChain = {prefab};
