@@ -89,6 +89,34 @@ TEST(RunnerTest, HostileScenesAreRefusedWithOneErrorAndNothingBuilt) {
     }
 }
 
+// Scenes whose components lack what they use on their first frame once
+// loaded and then aborted or crashed there.
+TEST(RunnerTest, ScenesMissingARequiredReferenceAreRefusedBeforeAnythingRuns) {
+    const std::string kRequired = "tests/app/runner/fixtures/required/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"player_alone.json",
+         "object \"hero\", component \"Player\", field \"animator\": expected a reference to "
+         "Animator, found none"},
+        {"draw_line_without_trail.json",
+         "object \"draw\", component \"DrawLine\", field \"trail\": expected a reference to "
+         "TrailRenderer, found none"},
+        {"controller_without_drawing.json",
+         "object \"controller\", component \"GameController\", field \"drawLine\": expected a "
+         "reference to DrawLine, found none"},
+        {"end_canvas_without_fail.json",
+         "object \"end\", component \"EndCanvas\", field \"fail\": expected a reference to "
+         "SceneObject, found none"},
+        {"level_with_empty_player.json",
+         "object \"room\", component \"Level\", field \"players[0]\": expected a reference to "
+         "Player, found null"},
+    };
+    for (const auto& [file, problem] : cases) {
+        const CommandRun run = RunRunner(kRequired + file);
+        EXPECT_EQ(run.exitCode, 1) << file;
+        EXPECT_EQ(run.output, "[frame 0] error: " + kRequired + file + ": " + problem + "\n");
+    }
+}
+
 // Intervals far below a frame once looped for ever or burst without limit.
 TEST(RunnerTest, ParticleSettingsAtTheirExtremesStillRunEveryFrame) {
     for (const char* file :
