@@ -2,22 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/data/json_reader.h"
+
 namespace engine {
 
-std::optional<std::string> AssetPath::ToFile(std::string_view path, std::string& problem) {
-    const std::string quoted = "\"" + std::string(path) + "\"";
+bool AssetPath::Check(std::string_view path, std::string& problem) {
+    const std::string quoted = JsonReader::Quote(path);
     if (path.empty()) {
         problem = "expected an asset path, found an empty one";
-        return std::nullopt;
+        return false;
     }
     if (path.front() == '/') {
         problem = "expected a path inside assets/, found the absolute path " + quoted;
-        return std::nullopt;
+        return false;
     }
     for (const char c : path) {
         if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) {
             problem = "expected a path with '/' between folders and no drive, found " + quoted;
-            return std::nullopt;
+            return false;
         }
     }
     std::size_t start = 0;
@@ -27,9 +29,16 @@ std::optional<std::string> AssetPath::ToFile(std::string_view path, std::string&
         if (segment.empty() || segment == "." || segment == "..") {
             problem =
                 "expected a path inside assets/ without empty, '.' or '..' parts, found " + quoted;
-            return std::nullopt;
+            return false;
         }
         start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> AssetPath::ToFile(std::string_view path, std::string& problem) {
+    if (!Check(path, problem)) {
+        return std::nullopt;
     }
     std::string file(path);
     if (!file.ends_with(".json")) {

@@ -7,12 +7,15 @@
 namespace engine {
 
 // Asset paths as designers write them: relative to the assets folder, with
-// '/' between folders and no extension ("prefabs/guard" is the file
-// "prefabs/guard.json"). They may not leave the assets folder.
+// '/' between folders. Scene files and prefabs go without their extension
+// ("prefabs/guard" is the file "prefabs/guard.json"); other files (pictures)
+// keep theirs. No path may leave the assets folder.
 class AssetPath {
 public:
-    // The file the path names, or nullopt with `problem` saying why the path
-    // is not acceptable.
+    // Whether `path` stays inside the assets folder; if not, `problem` says why.
+    static bool Check(std::string_view path, std::string& problem);
+    // The scene or prefab file the path names, or nullopt with `problem`
+    // saying why the path is not acceptable.
     static std::optional<std::string> ToFile(std::string_view path, std::string& problem);
 };
 

@@ -15,6 +15,12 @@ public:
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
     // How messages name the file, so a designer can find it.
     virtual std::string DisplayPath(const std::string& path) const = 0;
+    // Where the file is on disk, for files the engine opens by name (pictures);
+    // nullopt when these assets are not kept on disk.
+    virtual std::optional<std::string> FileOnDisk(const std::string& path) const {
+        (void)path;
+        return std::nullopt;
+    }
 };
 
 }  // namespace engine

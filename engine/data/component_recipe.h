@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/field_value.h"
+#include "engine/data/scene_file_error.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class ComponentType;
 struct ComponentRecipe {
     const ComponentType* type = nullptr;
     FieldRecord fields;
+    // Where the file lists it, for problems found once all files are read.
+    SceneFileLocation where;
 };
 
 }  // namespace engine

@@ -23,6 +23,15 @@ std::optional<std::string> DirectoryAssetSource::Read(const std::string& path) c
     return text;
 }
 
+std::optional<std::string> DirectoryAssetSource::FileOnDisk(const std::string& path) const {
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(root_ / path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    return file.lexically_normal().generic_string();
+}
+
 std::string DirectoryAssetSource::DisplayPath(const std::string& path) const {
     return (root_ / path).generic_string();
 }

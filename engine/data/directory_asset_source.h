@@ -15,6 +15,8 @@ public:
 
     std::optional<std::string> Read(const std::string& path) const override;
     std::string DisplayPath(const std::string& path) const override;
+    // Absolute, so the file is found whatever the working folder becomes.
+    std::optional<std::string> FileOnDisk(const std::string& path) const override;
 
     const std::filesystem::path& root() const { return root_; }
 

@@ -21,6 +21,7 @@ public:
     const nlohmann::json& Load(const std::string& file, const SceneFileLocation& usedAt);
 
     std::string DisplayPath(const std::string& file) const { return assets_.DisplayPath(file); }
+    const AssetSource& source() const { return assets_; }
 
 private:
     const AssetSource& assets_;

@@ -1,7 +1,9 @@
 #include "engine/data/field_reader.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "engine/data/asset_path.h"
+#include "engine/data/json_reader.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field.h"
@@ -105,6 +108,13 @@ std::vector<float> ReadFloats(const Json& value, std::size_t minCount, std::size
     return floats;
 }
 
+// The shortest text that reads back as `number`, so bounds read as written.
+std::string NumberText(double number) {
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), number);
+    return std::string(text, result.ptr);
+}
+
 std::string EnumeratorNames(const FieldType& type) {
     std::string names;
     for (const Enumerator& enumerator : type.enumerators) {
@@ -124,8 +134,8 @@ std::string FieldReader::Describe(const Json& value) {
             return "a list of " + std::to_string(value.size());
         case Json::value_t::string: {
             const auto& text = value.get_ref<const std::string&>();
-            return text.size() > kLongest ? "\"" + text.substr(0, kLongest) + "...\""
-                                          : "\"" + text + "\"";
+            return JsonReader::Quote(text.size() > kLongest ? text.substr(0, kLongest) + "..."
+                                                            : text);
         }
         default:
             return value.dump();
@@ -338,9 +348,43 @@ FieldRecord FieldReader::ReadFields(const Json& object, const std::vector<const 
                                       (names.empty() ? " (it declares none)" : " (" + names + ")") +
                                       ", found an unknown field");
         }
-        record.push_back({found, Read(member, *found->type, fieldWhere)});
+        record.push_back({found, ReadField(member, *found, fieldWhere)});
     }
     return record;
+}
+
+FieldValue FieldReader::ReadField(const Json& value, const Field& field,
+                                  const SceneFileLocation& where) const {
+    FieldValue read = Read(value, *field.type, where);
+    if (field.minimum || field.maximum) {
+        const double number = std::holds_alternative<std::int64_t>(read.data)
+                                  ? static_cast<double>(std::get<std::int64_t>(read.data))
+                                  : std::get<double>(read.data);
+        if ((field.minimum && number < *field.minimum) ||
+            (field.maximum && number > *field.maximum)) {
+            SceneFileError::Throw(where, "expected a value from " +
+                                             NumberText(field.minimum.value_or(-HUGE_VAL)) +
+                                             " to " + NumberText(field.maximum.value_or(HUGE_VAL)) +
+                                             ", found " + Describe(value));
+        }
+    }
+    if (field.assetPath) {
+        auto& path = std::get<std::string>(read.data);
+        if (path.empty()) {
+            return read;
+        }
+        std::string problem;
+        if (!AssetPath::Check(path, problem)) {
+            SceneFileError::Throw(where, problem);
+        }
+        std::optional<std::string> file = source_.FileOnDisk(path);
+        if (!file) {
+            SceneFileError::Throw(where, "expected a file these assets keep on disk, found " +
+                                             Describe(value) + " in assets held in memory");
+        }
+        path = std::move(*file);
+    }
+    return read;
 }
 
 FieldValue FieldReader::ReadValue(const Json& value, const FieldType& type,

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/asset_source.h"
 #include "engine/data/asset_uses.h"
 #include "engine/data/field_value.h"
 #include "engine/data/id_scope.h"
@@ -17,15 +18,17 @@ struct Field;
 struct FieldType;
 
 // Reads field values written in a file, checking each against the field's
-// declared type: numbers in range, enumerations by name or value, vectors of
-// the right length, references well formed. Throws SceneFileError at the
-// first problem. References are only read here; whether their targets exist
+// declared type: numbers in range (the type's, and the field's own if it
+// declares one), enumerations by name or value, vectors of the right length,
+// references well formed, asset paths inside the assets folder. Throws
+// SceneFileError at the first problem. References are only read here; whether their targets exist
 // is checked once the whole file is known.
 class FieldReader {
 public:
     // `ids` maps the ids the file writes; prefab files named as assets are
-    // added to `assets`.
-    FieldReader(const IdScope& ids, AssetUses& assets) : ids_(ids), assets_(assets) {}
+    // added to `assets`; asset paths are found in `source`.
+    FieldReader(const IdScope& ids, AssetUses& assets, const AssetSource& source)
+        : ids_(ids), assets_(assets), source_(source) {}
 
     // `where` names the field being read.
     FieldValue Read(const nlohmann::json& value, const FieldType& type,
@@ -62,9 +65,13 @@ private:
                           const SceneFileLocation& where) const;
     FieldValue ReadValue(const nlohmann::json& value, const FieldType& type,
                          const SceneFileLocation& where) const;
+    // The checks a field adds to those of its type.
+    FieldValue ReadField(const nlohmann::json& value, const Field& field,
+                         const SceneFileLocation& where) const;
 
     const IdScope& ids_;
     AssetUses& assets_;
+    const AssetSource& source_;
 };
 
 }  // namespace engine

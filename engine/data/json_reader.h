@@ -19,6 +19,10 @@ public:
     // The document, or nullopt with `problem` describing what is wrong and
     // where.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& problem);
+    // `text` in double quotes with its control characters escaped as JSON
+    // writes them ("\u0000"), so a NUL byte or a line break read from a file
+    // cannot cut or split the one line a message takes.
+    static std::string Quote(std::string_view text);
 };
 
 }  // namespace engine

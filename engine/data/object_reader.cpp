@@ -7,6 +7,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_type_of.h"
+#include "engine/scene/tag_table.h"
 
 namespace engine {
 namespace {
@@ -218,7 +219,7 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
 
 void ObjectReader::ReadProperties(const Json& object, ObjectRecipe& recipe,
                                   const SceneFileLocation& where, const IdScope& scope) {
-    const FieldReader reader(scope, assets_);
+    const FieldReader reader(scope, assets_, documents_.source());
     const auto read = [&](const char* key, const FieldType& type) -> std::optional<FieldValue> {
         if (!object.contains(key)) {
             return std::nullopt;
@@ -230,6 +231,11 @@ void ObjectReader::ReadProperties(const Json& object, ObjectRecipe& recipe,
     }
     if (auto tag = read("tag", FieldTypeOf<std::string>())) {
         recipe.tag = std::get<std::string>(tag->data);
+        if (!TagTable::Contains(recipe.tag)) {
+            SceneFileError::Throw(AtField(where, "tag"),
+                                  "expected one of the tags " + Join(TagTable::tags(), ", ") +
+                                      ", found " + FieldReader::Describe(object["tag"]));
+        }
     }
     if (auto layer = read("layer", FieldTypeOf<int>())) {
         const std::int64_t number = std::get<std::int64_t>(layer->data);
@@ -277,7 +283,7 @@ std::vector<ComponentRecipe> ObjectReader::ReadComponents(const Json& object,
             AtField(where, "components"),
             "expected a list of components, found " + FieldReader::Describe(list));
     }
-    const FieldReader reader(scope, assets_);
+    const FieldReader reader(scope, assets_, documents_.source());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& component = list[i];
         SceneFileLocation componentWhere = where;
@@ -306,8 +312,9 @@ std::vector<ComponentRecipe> ObjectReader::ReadComponents(const Json& object,
                 "expected a component type that can be made without arguments, found one that "
                 "cannot");
         }
-        components.push_back({type, reader.ReadFields(component, FieldsOf(*type), typeName, "type",
-                                                      componentWhere)});
+        components.push_back(
+            {type, reader.ReadFields(component, FieldsOf(*type), typeName, "type", componentWhere),
+             componentWhere});
     }
     return components;
 }
@@ -320,7 +327,7 @@ void ObjectReader::ApplyOverrides(const Json& overrides, std::size_t firstIndex,
                               "expected an object of overrides by component, found " +
                                   FieldReader::Describe(overrides));
     }
-    const FieldReader reader(scope, assets_);
+    const FieldReader reader(scope, assets_, documents_.source());
     const std::string instanceId = table.objects[firstIndex].id;
     for (const auto& [key, fields] : overrides.items()) {
         SceneFileLocation overrideWhere = where;

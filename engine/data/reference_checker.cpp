@@ -1,5 +1,6 @@
 #include "engine/data/reference_checker.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "engine/data/field_value.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/field.h"
 #include "engine/scene/field_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -25,6 +27,14 @@ std::string TargetName(const FieldType& type) {
     return type.name;
 }
 
+std::vector<const Field*> FieldsOf(const FieldType& record) {
+    std::vector<const Field*> fields;
+    for (const Field& field : record.fields) {
+        fields.push_back(&field);
+    }
+    return fields;
+}
+
 bool IsA(const ComponentType& candidate, const ComponentType& type) {
     for (const ComponentType* step = &candidate; step; step = step->base()) {
         if (step == &type) {
@@ -40,6 +50,10 @@ void ReferenceChecker::Check() {
     CheckHierarchy(description_.scene);
     for (const auto& [file, table] : description_.templates) {
         CheckHierarchy(table);
+    }
+    CheckRequired(description_.scene);
+    for (const auto& [file, table] : description_.templates) {
+        CheckRequired(table);
     }
     for (ObjectRecipe& object : description_.scene.objects) {
         for (ComponentRecipe& component : object.components) {
@@ -60,24 +74,87 @@ void ReferenceChecker::Check() {
 }
 
 void ReferenceChecker::CheckHierarchy(const ObjectTable& table) {
-    for (const ObjectRecipe& object : table.objects) {
-        const SceneFileLocation where{object.file, object.label, {}, "parent"};
-        const ObjectRecipe* step = &object;
-        for (std::size_t depth = 0; !step->parent.empty(); ++depth) {
-            const ObjectRecipe* parent = table.Find(step->parent);
-            if (!parent) {
-                SceneFileError::Throw({step->file, step->label, {}, "parent"},
+    // Each object's chain of ancestors is walked only up to the first object
+    // already known to lead to a root, so a deep hierarchy is checked in one
+    // pass instead of once per object below each level.
+    enum class State : unsigned char { Unknown, OnPath, LeadsToRoot };
+    std::vector<State> states(table.objects.size(), State::Unknown);
+    std::vector<std::size_t> path;
+    for (std::size_t start = 0; start < table.objects.size(); ++start) {
+        path.clear();
+        for (std::size_t step = start; states[step] == State::Unknown;) {
+            states[step] = State::OnPath;
+            path.push_back(step);
+            const ObjectRecipe& object = table.objects[step];
+            if (object.parent.empty()) {
+                break;
+            }
+            const auto parent = table.indexById.find(object.parent);
+            if (parent == table.indexById.end()) {
+                SceneFileError::Throw({object.file, object.label, {}, "parent"},
                                       "expected the id of an object in this file, found \"" +
-                                          step->parent + "\", which no object has");
+                                          object.parent + "\", which no object has");
             }
-            if (parent == &object || depth > table.objects.size()) {
-                SceneFileError::Throw(
-                    where,
-                    "expected a parent that is not the object itself or below it, "
-                    "found \"" +
-                        object.parent + "\"");
+            if (states[parent->second] == State::OnPath) {
+                const ObjectRecipe& first = table.objects[start];
+                SceneFileError::Throw({first.file, first.label, {}, "parent"},
+                                      "expected a parent that is not the object itself or below "
+                                      "it, found \"" +
+                                          first.parent + "\"");
             }
-            step = parent;
+            step = parent->second;
+        }
+        for (const std::size_t member : path) {
+            states[member] = State::LeadsToRoot;
+        }
+    }
+}
+
+void ReferenceChecker::CheckRequired(const ObjectTable& table) {
+    for (const ObjectRecipe& object : table.objects) {
+        for (const ComponentRecipe& component : object.components) {
+            std::vector<const Field*> fields;
+            component.type->ForEachField(
+                *samples_.Of(*component.type),
+                [&fields](const Field& field, void*) { fields.push_back(&field); });
+            CheckRequired(component.fields, fields, component.where);
+        }
+    }
+}
+
+void ReferenceChecker::CheckRequired(const FieldRecord& record,
+                                     const std::vector<const Field*>& fields,
+                                     const SceneFileLocation& where) {
+    for (const Field* field : fields) {
+        const auto given =
+            std::find_if(record.begin(), record.end(),
+                         [field](const FieldAssignment& a) { return a.field == field; });
+        SceneFileLocation fieldWhere = where;
+        fieldWhere.field += (where.field.empty() ? "" : ".") + field->name;
+        const FieldType& type = *field->type;
+        if (field->required && type.kind == FieldKind::Reference &&
+            (given == record.end() || std::holds_alternative<std::monostate>(given->value.data))) {
+            SceneFileError::Throw(fieldWhere, "expected a " + TargetName(type) + ", found " +
+                                                  (given == record.end() ? "none" : "null"));
+        }
+        if (given == record.end()) {
+            continue;
+        }
+        if (const auto* nested = std::get_if<FieldRecord>(&given->value.data)) {
+            CheckRequired(*nested, FieldsOf(type), fieldWhere);
+        }
+        const auto* list = std::get_if<FieldList>(&given->value.data);
+        for (std::size_t i = 0; list && i < list->size(); ++i) {
+            const FieldValue& element = (*list)[i];
+            SceneFileLocation elementWhere = fieldWhere;
+            elementWhere.field += "[" + std::to_string(i) + "]";
+            if (field->required && std::holds_alternative<std::monostate>(element.data)) {
+                SceneFileError::Throw(elementWhere,
+                                      "expected a " + TargetName(*type.element) + ", found null");
+            }
+            if (const auto* nested = std::get_if<FieldRecord>(&element.data)) {
+                CheckRequired(*nested, FieldsOf(*type.element), elementWhere);
+            }
         }
     }
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/data/component_samples.h"
+#include "engine/data/field_value.h"
 #include "engine/data/scene_description.h"
 
 namespace engine {
 
-struct FieldValue;
-struct Reference;
+struct Field;
 
 // The last checks of a load, once every file is read: each parent exists and
-// no object is its own ancestor, and each reference names an existing object
-// with something the field accepts. Resolved references learn what they point
+// no object is its own ancestor, each reference names an existing object
+// with something the field accepts, and every required reference is set,
+// after prefab overrides. Resolved references learn what they point
 // at, so building cannot fail. Throws SceneFileError.
 class ReferenceChecker {
 public:
@@ -21,6 +24,9 @@ public:
 
 private:
     void CheckHierarchy(const ObjectTable& table);
+    void CheckRequired(const ObjectTable& table);
+    void CheckRequired(const FieldRecord& record, const std::vector<const Field*>& fields,
+                       const SceneFileLocation& where);
     void CheckValue(FieldValue& value, const ObjectTable& table);
     void Resolve(Reference& reference, const ObjectTable& table);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <variant>
 
+#include "engine/data/template_cache.h"
 #include "engine/platform/assert.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
@@ -26,11 +28,25 @@ void Store(const FieldValue& value, void* address) {
 
 LoadedScene SceneBuilder::Build() {
     World& world = World::Current();
+    TemplateCache& cache = world.System<TemplateCache>();
+    std::set<std::string> reused;
     for (const auto& [file, table] : description_.templates) {
+        // Messages and the cache name a prefab by the file its root came from,
+        // which tells apart prefabs of the same path in different assets.
+        const std::string& key = table.objects.front().file;
+        if (Built cached = Reuse(cache.Find(key)); !cached.objects.empty()) {
+            templates_.emplace(file, std::move(cached));
+            reused.insert(file);
+            continue;
+        }
         templates_.emplace(file, Create(table, true));
+        cache.Add(key, templates_.at(file).objects);
     }
     for (const auto& [name, file] : description_.resources) {
-        world.resources().Add(name, *templates_.at(file).objects.front());
+        SceneObject& root = *templates_.at(file).objects.front();
+        if (world.resources().Load<SceneObject>(name) != &root) {
+            world.resources().Add(name, root);
+        }
     }
 
     for (const SceneSettingRegistry::Apply& apply : description_.settings) {
@@ -40,7 +56,9 @@ LoadedScene SceneBuilder::Build() {
     SpawnScope scope;
     const Built scene = Create(description_.scene, false);
     for (const auto& [file, table] : description_.templates) {
-        WriteFields(table, templates_.at(file));
+        if (!reused.contains(file)) {
+            WriteFields(table, templates_.at(file));
+        }
     }
     WriteFields(description_.scene, scene);
     for (std::size_t i = 0; i < scene.objects.size(); ++i) {
@@ -51,6 +69,15 @@ LoadedScene SceneBuilder::Build() {
         }
     }
     return loaded;
+}
+
+SceneBuilder::Built SceneBuilder::Reuse(const std::vector<SceneObject*>& objects) {
+    Built built;
+    for (SceneObject* object : objects) {
+        built.objects.push_back(object);
+        built.components.push_back(object->components());
+    }
+    return built;
 }
 
 SceneBuilder::Built SceneBuilder::Create(const ObjectTable& table, bool asTemplate) {

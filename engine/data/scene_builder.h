@@ -16,7 +16,8 @@ struct FieldValue;
 struct Reference;
 
 // Builds a checked scene description into the current world: the prefabs
-// used as assets become templates, those named as resources join the
+// used as assets become templates (once per world: a later load reuses
+// them), those named as resources join the
 // resources folder, the scene-level settings are applied, then the scene's
 // objects are made with their components and fields, and wake together once
 // all of them exist. Nothing here can fail; every problem was found while
@@ -35,6 +36,8 @@ private:
     };
 
     Built Create(const ObjectTable& table, bool asTemplate);
+    // A template this world built before, as if just built.
+    static Built Reuse(const std::vector<SceneObject*>& objects);
     void WriteFields(const ObjectTable& table, const Built& built);
     void Write(const FieldValue& value, const FieldType& type, void* address, const Built& own);
     Object* Target(const Reference& reference, const Built& own) const;

@@ -1,5 +1,7 @@
 #include "engine/data/scene_file_error.h"
 
+#include "engine/data/json_reader.h"
+
 namespace engine {
 
 std::string SceneFileError::Text() const {
@@ -7,7 +9,7 @@ std::string SceneFileError::Text() const {
     std::string separator = ": ";
     const auto part = [&](const char* what, const std::string& name) {
         if (!name.empty()) {
-            text += separator + what + " \"" + name + "\"";
+            text += separator + what + " " + JsonReader::Quote(name);
             separator = ", ";
         }
     };

@@ -35,6 +35,18 @@ void ReadResources(const Json& resources, const std::string& displayFile,
     }
 }
 
+// A file named as a prefab asset that is not shaped like one: the fault may
+// be the name as much as the file, so the error points at the name and says
+// what is wrong with the file.
+void CheckPrefabAt(const Json& document, const std::string& displayFile,
+                   const SceneFileLocation& usedAt) {
+    try {
+        ObjectReader::CheckPrefab(document, displayFile);
+    } catch (const SceneFileError& failure) {
+        SceneFileError::Throw(usedAt, "expected a prefab, found " + failure.Text());
+    }
+}
+
 }  // namespace
 
 std::optional<SceneDescription> SceneFileReader::Read(const std::string& file,
@@ -82,7 +94,7 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
                 continue;
             }
             const Json& prefabDocument = documents.Load(prefab, usedAt);
-            ObjectReader::CheckPrefab(prefabDocument, documents.DisplayPath(prefab));
+            CheckPrefabAt(prefabDocument, documents.DisplayPath(prefab), usedAt);
             ObjectTable table;
             table.file = prefab;
             std::vector<std::string> prefabChain = {prefab};

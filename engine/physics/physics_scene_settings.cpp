@@ -26,13 +26,20 @@ SceneSettingRegistry::Apply ReadLayerCollisions(const Json* pairs, const SceneFi
         }
         for (std::size_t i = 0; i < pairs->size(); ++i) {
             const Json& pair = (*pairs)[i];
-            const bool valid = pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() &&
-                               pair[1].is_number_integer() && pair[0] >= 0 && pair[1] >= 0 &&
-                               pair[0] < kLayers && pair[1] < kLayers;
-            if (!valid) {
-                SceneFileLocation entry = where;
-                entry.field += "[" + std::to_string(i) + "]";
+            SceneFileLocation entry = where;
+            entry.field += "[" + std::to_string(i) + "]";
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() ||
+                !pair[1].is_number_integer()) {
                 SceneFileError::Throw(entry, expected + ", found " + FieldReader::Describe(pair));
+            }
+            for (std::size_t side = 0; side < 2; ++side) {
+                if (pair[side] < 0 || pair[side] >= kLayers) {
+                    SceneFileLocation layer = entry;
+                    layer.field += "[" + std::to_string(side) + "]";
+                    SceneFileError::Throw(layer, "expected a layer from 0 to " +
+                                                     std::to_string(kLayers - 1) + ", found " +
+                                                     FieldReader::Describe(pair[side]));
+                }
             }
             matrix.IgnoreLayerCollision(pair[0].get<int>(), pair[1].get<int>());
         }

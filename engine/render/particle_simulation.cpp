@@ -23,7 +23,9 @@ void ParticleSimulation::Clear() {
 }
 
 void ParticleSimulation::Burst(Vector3 origin) {
-    for (int i = 0; i < settings_.burstCount; ++i) {
+    const int room = kMaxParticles - static_cast<int>(particles_.size());
+    const int count = std::min(settings_.burstCount, room);
+    for (int i = 0; i < count; ++i) {
         // Uniform over the upper hemisphere, so bursts splash up off the floor.
         const float yaw = random_.Range(0.0f, 2.0f * Mathf::kPI);
         const float up = random_.Range(0.1f, 1.0f);
@@ -53,8 +55,15 @@ void ParticleSimulation::Step(float deltaTime, Vector3 origin) {
     }
     time_ += deltaTime;
     if (settings_.repeatInterval > 0.0f) {
+        int bursts = 0;
         while (time_ >= nextBurst_ && (settings_.looping || nextBurst_ < settings_.duration)) {
+            if (bursts == kMaxBurstsPerStep) {
+                // The bursts this step could not take are dropped, not owed.
+                nextBurst_ = time_ + settings_.repeatInterval;
+                break;
+            }
             Burst(origin);
+            ++bursts;
             nextBurst_ += settings_.repeatInterval;
         }
     }

@@ -13,6 +13,12 @@ namespace engine {
 // own random generator so effects never disturb the game's shared sequence.
 class ParticleSimulation {
 public:
+    // Bounds on what one simulation holds and one step emits, whatever the
+    // settings: an interval far below the frame time (or one the running time
+    // can no longer advance by) would otherwise burst without end in a step.
+    static constexpr int kMaxParticles = 4096;
+    static constexpr int kMaxBurstsPerStep = 4;
+
     struct Settings {
         int burstCount = 20;
         float startLifetime = 0.6f;

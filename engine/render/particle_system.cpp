@@ -10,13 +10,17 @@ namespace {
 
 const ComponentRegistration<ParticleSystem> kParticleSystemType("ParticleSystem", [](auto& type) {
     type.Field("burstCount", &ParticleSystem::burstCount, 20)
+        .Range(0, ParticleSimulation::kMaxParticles)
         .Field("startLifetime", &ParticleSystem::startLifetime, 0.6f)
+        .Range(0, 60)
         .Field("startSpeed", &ParticleSystem::startSpeed, 3.0f)
         .Field("startSize", &ParticleSystem::startSize, 0.15f)
         .Field("startColor", &ParticleSystem::startColor, Color::White())
         .Field("gravity", &ParticleSystem::gravity, 6.0f)
         .Field("duration", &ParticleSystem::duration, 1.0f)
+        .Range(0, 3600)
         .Field("repeatInterval", &ParticleSystem::repeatInterval, 0.0f)
+        .Range(0, 3600)
         .Field("looping", &ParticleSystem::looping, false)
         .Field("playOnAwake", &ParticleSystem::playOnAwake, false)
         .Field("screenSpace", &ParticleSystem::screenSpace, false);

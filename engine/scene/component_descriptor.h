@@ -15,10 +15,12 @@ namespace engine {
 //
 //   type.Base<Trap>()
 //       .Field("speed", &Enemy::speed, 2.0f)
-//       .Field("fieldofview", &Enemy::fieldofview)
+//       .Field("fieldofview", &Enemy::fieldofview).Required()
+//       .Field("patrolCount", &Enemy::patrolCount, 4).Range(0, 64)
 //       .Operation("Attack", &Enemy::Attack);
 //
 // Base<B>() makes the fields and operations B declares part of T's.
+// Required(), Range() and AssetPath() mark the field declared just before.
 template <class T>
 class ComponentDescriptor {
 public:
@@ -40,6 +42,19 @@ public:
     template <class M, class C, class D>
     ComponentDescriptor& Field(std::string name, M C::*member, D defaultValue) {
         type_.AddField(MakeField<T>(std::move(name), member, std::move(defaultValue)));
+        return *this;
+    }
+
+    ComponentDescriptor& Required() {
+        type_.lastField().MarkRequired();
+        return *this;
+    }
+    ComponentDescriptor& Range(double low, double high) {
+        type_.lastField().SetRange(low, high);
+        return *this;
+    }
+    ComponentDescriptor& AssetPath() {
+        type_.lastField().MarkAssetPath();
         return *this;
     }
 

@@ -63,6 +63,8 @@ public:
     void Register(std::string name);
     void SetBase(const ComponentType& base) { base_ = &base; }
     void AddField(Field field) { fields_.push_back(std::move(field)); }
+    // The field added last, for marks that follow its declaration.
+    Field& lastField() { return fields_.back(); }
     void AddOperation(Operation operation) { operations_.push_back(std::move(operation)); }
 
     // The per-frame callbacks the class defines, a BehaviourCallback mask;

@@ -30,6 +30,19 @@ public:
             type_.fields.push_back(MakeField<R>(std::move(name), member, std::move(defaultValue)));
             return *this;
         }
+        // Marks of the field declared just before, as for components.
+        Descriptor& Required() {
+            type_.fields.back().MarkRequired();
+            return *this;
+        }
+        Descriptor& Range(double low, double high) {
+            type_.fields.back().SetRange(low, high);
+            return *this;
+        }
+        Descriptor& AssetPath() {
+            type_.fields.back().MarkAssetPath();
+            return *this;
+        }
 
     private:
         FieldType& type_;

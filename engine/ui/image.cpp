@@ -10,6 +10,7 @@ namespace {
 const ComponentRegistration<Image> kImageType("Image", [](auto& type) {
     type.template Base<Graphic>()
         .Field("spritePath", &Image::spritePath, std::string())
+        .AssetPath()
         .Field("preserveAspect", &Image::preserveAspect, false);
 });
 
@@ -18,7 +19,7 @@ const ComponentRegistration<Image> kImageType("Image", [](auto& type) {
 const std::shared_ptr<Sprite>& Image::sprite() const {
     if (!spritePath.empty() && spritePath != loadedPath_) {
         loadedPath_ = spritePath;
-        if (std::shared_ptr<Texture> texture = TextureLoader::LoadAsset(spritePath)) {
+        if (std::shared_ptr<Texture> texture = TextureLoader::Load(spritePath)) {
             sprite_ = Sprite::Create(std::move(texture));
         }
     }

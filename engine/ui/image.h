@@ -9,8 +9,10 @@
 namespace engine {
 
 // A sprite stretched over its rectangle, tinted by its colour. Without a
-// sprite it is a plain coloured rectangle. Scene files name the picture as a
-// PNG path under assets/ in `spritePath`.
+// sprite it is a plain coloured rectangle. `spritePath` is the picture's file:
+// scene files name it under their assets folder ("ui/hand.png") and the
+// loader gives the image the file's place on disk, so it loads wherever the
+// program was started from.
 class Image : public MaskableGraphic {
 public:
     std::string spritePath;

@@ -2,7 +2,6 @@
 
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -34,15 +33,13 @@ std::shared_ptr<Texture> TextureLoader::LoadFile(const std::string& path) {
     return texture;
 }
 
-std::shared_ptr<Texture> TextureLoader::LoadAsset(const std::string& path) {
+std::shared_ptr<Texture> TextureLoader::Load(const std::string& path) {
     static std::map<std::string, std::shared_ptr<Texture>> cache;
     const auto it = cache.find(path);
     if (it != cache.end()) {
         return it->second;
     }
-    const char* root = std::getenv("PROJECT_SOURCE_DIR");
-    const std::string full = std::string(root != nullptr ? root : ".") + "/assets/" + path;
-    std::shared_ptr<Texture> texture = LoadFile(full);
+    std::shared_ptr<Texture> texture = LoadFile(path);
     cache.emplace(path, texture);
     return texture;
 }

@@ -12,10 +12,8 @@ class TextureLoader {
 public:
     // Null, with an error in the log, when the file cannot be read.
     static std::shared_ptr<Texture> LoadFile(const std::string& path);
-    // `path` is under the project's assets/ folder (found from the
-    // PROJECT_SOURCE_DIR environment variable, else the working directory);
-    // each file is read once per run.
-    static std::shared_ptr<Texture> LoadAsset(const std::string& path);
+    // As LoadFile, reading each file once per run.
+    static std::shared_ptr<Texture> Load(const std::string& path);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "game/common/die_type.h"
 #include "game/common/player_profile.h"
 #include "game/common/player_type.h"
+#include "game/common/scene_constants.h"
 #include "game/common/trigger_type.h"
 
 void RegisterCommonTypes() {
@@ -12,4 +13,5 @@ void RegisterCommonTypes() {
     RegisterTriggerType();
     Config::Register();
     PlayerProfile::Register();
+    SceneConstants::RegisterTags();
 }

@@ -7,6 +7,10 @@
 // "Enemy" and casts rays against GroundMask and PlayerMask.
 class SceneConstants {
 public:
+    // Adds the game's tags to the engine's tag table, so scene files may use
+    // them and no other.
+    static void RegisterTags();
+
     struct Tags {
         static constexpr std::string_view Untagged = "Untagged";
         static constexpr std::string_view Respawn = "Respawn";

@@ -6,6 +6,7 @@ namespace {
 
 const engine::ComponentRegistration<BaseUI> kBaseUIType("BaseUI", [](auto& type) {
     type.Field("uiElement", &BaseUI::uiElement)
+        .Required()
         .Operation("Show", &BaseUI::Show)
         .Operation("Hide", &BaseUI::Hide)
         .Operation("CloseUIElement", &BaseUI::CloseUIElement)

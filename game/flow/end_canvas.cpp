@@ -7,7 +7,9 @@ namespace {
 const engine::ComponentRegistration<EndCanvas> kEndCanvasType("EndCanvas", [](auto& type) {
     type.template Base<BaseUI>()
         .Field("fail", &EndCanvas::fail)
+        .Required()
         .Field("win", &EndCanvas::win)
+        .Required()
         .Operation("SetInfor", &EndCanvas::SetInfor)
         .Operation("Retry", &EndCanvas::Retry)
         .Operation("Next", &EndCanvas::Next);

@@ -16,6 +16,7 @@ namespace {
 const engine::ComponentRegistration<GameController> kGameControllerType(
     "GameController", [](auto& type) {
         type.Field("drawLine", &GameController::drawLine)
+            .Required()
             .Field("level", &GameController::level)
             .Operation("TapToPlay", &GameController::TapToPlay)
             .Operation("Next", &GameController::Next)

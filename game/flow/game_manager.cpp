@@ -10,6 +10,7 @@ namespace {
 
 const engine::ComponentRegistration<GameManager> kGameManagerType("GameManager", [](auto& type) {
     type.Field("config", &GameManager::config)
+        .Required()
         .Field("levels", &GameManager::levels)
         .Field("PlayerProfile", &GameManager::PlayerProfile);
 });

@@ -8,6 +8,7 @@ namespace {
 
 const engine::ComponentRegistration<Level> kLevelType("Level", [](auto& type) {
     type.Field("players", &Level::players)
+        .Required()
         .Field("colorcam", &Level::colorcam)
         .Operation("Win", &Level::Win)
         .Operation("GetPlayer", &Level::GetPlayer);

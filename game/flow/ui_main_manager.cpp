@@ -8,8 +8,11 @@ namespace {
 const engine::ComponentRegistration<UIMainManager> kUIMainManagerType(
     "UIMainManager", [](auto& type) {
         type.Field("background", &UIMainManager::background)
+            .Required()
             .Field("HomeCanvas", &UIMainManager::HomeCanvas)
-            .Field("EndCanvas", &UIMainManager::EndCanvas);
+            .Required()
+            .Field("EndCanvas", &UIMainManager::EndCanvas)
+            .Required();
     });
 
 }  // namespace

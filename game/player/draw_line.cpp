@@ -13,7 +13,9 @@
 namespace {
 
 const engine::ComponentRegistration<DrawLine> kDrawLineType("DrawLine", [](auto& type) {
-    type.Field("trail", &DrawLine::trail).Field("delta_distance", &DrawLine::delta_distance, 0.5f);
+    type.Field("trail", &DrawLine::trail)
+        .Required()
+        .Field("delta_distance", &DrawLine::delta_distance, 0.5f);
 });
 
 constexpr int kPrimaryButton = 0;

@@ -15,12 +15,19 @@ namespace {
 const engine::ComponentRegistration<Player> kPlayerType("Player", [](auto& type) {
     type.Field("PlayerType", &Player::PlayerType, ::PlayerType::Assassin)
         .Field("animator", &Player::animator)
+        .Required()
         .Field("collider", &Player::collider)
+        .Required()
         .Field("line", &Player::line)
+        .Required()
         .Field("allanimator", &Player::allanimator)
+        .Required()
         .Field("center", &Player::center)
+        .Required()
         .Field("fxblood", &Player::fxblood)
+        .Required()
         .Field("fxspark", &Player::fxspark)
+        .Required()
         .Operation("Dance", &Player::Dance);
 });
 

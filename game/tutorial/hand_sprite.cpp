@@ -8,6 +8,7 @@
 void HandSprite::Register() {
     engine::RegisterRecord<HandSprite>("HandSprite", [](auto& record) {
         record.Field("spritePath", &HandSprite::spritePath, std::string())
+            .AssetPath()
             .Field("pivot", &HandSprite::pivot, engine::Vector2::Zero());
     });
 }
@@ -24,7 +25,7 @@ const std::shared_ptr<engine::Sprite>& HandSprite::sprite() const {
     }
     loadedPath_ = spritePath;
     sprite_ = nullptr;
-    if (std::shared_ptr<engine::Texture> texture = engine::TextureLoader::LoadAsset(spritePath)) {
+    if (std::shared_ptr<engine::Texture> texture = engine::TextureLoader::Load(spritePath)) {
         const engine::Vector2 size(static_cast<float>(texture->width()),
                                    static_cast<float>(texture->height()));
         sprite_ = engine::Sprite::Create(std::move(texture), engine::Rect(0, 0, size.x, size.y),

@@ -15,6 +15,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
+#include "game/common/scene_constants.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"

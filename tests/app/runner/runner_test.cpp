@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/command_run.h"
@@ -51,6 +52,93 @@ TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
         EXPECT_EQ(run.exitCode, 1) << scene;
         EXPECT_EQ(run.output, output);
     }
+}
+
+// Each file holds one fault that once loaded, crashed, hung or read outside
+// the assets; now each is refused with one line naming where it is.
+TEST(RunnerTest, HostileScenesAreRefusedWithOneErrorAndNothingBuilt) {
+    const std::string kBad = "tests/app/runner/fixtures/bad/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"burst_count_too_large.json",
+         "object \"fx\", component \"ParticleSystem\", field \"burstCount\": expected a value "
+         "from 0 to 4096, found 2147483647"},
+        {"tag_typo.json",
+         "object \"hero\", field \"tag\": expected one of the tags Untagged, Respawn, Finish, "
+         "EditorOnly, MainCamera, GameController, Player, Metaball_liquid, WaterUnit, "
+         "LaserTrigger, Trap, Enemy, ThornTrigger, DoorSafe, Trigger, found \"Playr\""},
+        {"sprite_outside_assets.json",
+         "object \"hud\", component \"Image\", field \"spritePath\": expected a path inside "
+         "assets/ without empty, '.' or '..' parts, found \"../../../../outside.png\""},
+        {"sprite_absolute.json",
+         "object \"hud\", component \"Image\", field \"spritePath\": expected a path inside "
+         "assets/, found the absolute path \"/etc/outside.png\""},
+        {"sprite_with_nul.json",
+         "object \"hud\", component \"Image\", field \"spritePath\": expected a path with '/' "
+         "between folders and no drive, found \"ui/a\\u0000b.png\""},
+        {"resource_not_a_prefab.json",
+         "field \"resources.Level\": expected a prefab, found " + kBad +
+             "two_roots.json: object \"two\", field \"parent\": expected a parent: the first "
+             "object of a prefab is its only root"},
+        {"layer_out_of_range.json",
+         "field \"ignoreLayerCollisions[1][1]\": expected a layer from 0 to 31, found 40"},
+    };
+    for (const auto& [file, problem] : cases) {
+        const CommandRun run = RunRunner(kBad + file);
+        EXPECT_EQ(run.exitCode, 1) << file;
+        EXPECT_EQ(run.output, "[frame 0] error: " + kBad + file + ": " + problem + "\n");
+    }
+}
+
+// Scenes whose components lack what they use on their first frame once
+// loaded and then aborted or crashed there.
+TEST(RunnerTest, ScenesMissingARequiredReferenceAreRefusedBeforeAnythingRuns) {
+    const std::string kRequired = "tests/app/runner/fixtures/required/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"player_alone.json",
+         "object \"hero\", component \"Player\", field \"animator\": expected a reference to "
+         "Animator, found none"},
+        {"draw_line_without_trail.json",
+         "object \"draw\", component \"DrawLine\", field \"trail\": expected a reference to "
+         "TrailRenderer, found none"},
+        {"controller_without_drawing.json",
+         "object \"controller\", component \"GameController\", field \"drawLine\": expected a "
+         "reference to DrawLine, found none"},
+        {"end_canvas_without_fail.json",
+         "object \"end\", component \"EndCanvas\", field \"fail\": expected a reference to "
+         "SceneObject, found none"},
+        {"level_with_empty_player.json",
+         "object \"room\", component \"Level\", field \"players[0]\": expected a reference to "
+         "Player, found null"},
+    };
+    for (const auto& [file, problem] : cases) {
+        const CommandRun run = RunRunner(kRequired + file);
+        EXPECT_EQ(run.exitCode, 1) << file;
+        EXPECT_EQ(run.output, "[frame 0] error: " + kRequired + file + ": " + problem + "\n");
+    }
+}
+
+// Intervals far below a frame once looped for ever or burst without limit.
+TEST(RunnerTest, ParticleSettingsAtTheirExtremesStillRunEveryFrame) {
+    for (const char* file :
+         {"repeat_interval_tiny_no_particles.json", "repeat_interval_tiny_one_particle.json"}) {
+        const CommandRun run =
+            RunRunner(std::string("tests/app/runner/fixtures/bounded/") + file + " --frames 600");
+        EXPECT_EQ(run.exitCode, 0) << file;
+        EXPECT_NE(run.output.find("Ran 600 frames"), std::string::npos) << run.output;
+    }
+}
+
+// Pictures are named under the scene's own assets folder and found there,
+// whatever folder the runner starts in.
+TEST(RunnerTest, PicturesLoadFromTheScenesAssetsWhenStartedElsewhere) {
+    const char* source = std::getenv("PROJECT_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const CommandRun run =
+        RunCommand("cd / && env -u PROJECT_SOURCE_DIR " + std::string(RUNNER_PATH) + " " + source +
+                   "/tests/app/runner/fixtures/pictures/assets/scenes/picture.json --frames 3");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ran 3 frames"), std::string::npos) << run.output;
 }
 
 TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {

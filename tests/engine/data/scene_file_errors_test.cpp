@@ -236,8 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "Assassin, Thief, Worker (by name or value), found true"},
         BadFile{"BadLayerPair",
                 Scene("", kResources + R"("ignoreLayerCollisions": [ [1, 2], [3, 40] ], )"),
-                kFile + "field \"ignoreLayerCollisions[1]\": expected a list of layer pairs "
-                        "[a, b] from 0 to 31, found a list of 2"}),
+                kFile + "field \"ignoreLayerCollisions[1][1]\": expected a layer from 0 to 31, "
+                        "found 40"},
+        BadFile{"LayerPairOfThree",
+                Scene("", kResources + R"("ignoreLayerCollisions": [ [1, 2, 3] ], )"),
+                kFile + "field \"ignoreLayerCollisions[0]\": expected a list of layer pairs "
+                        "[a, b] from 0 to 31, found a list of 3"}),
     [](const ::testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/physics/physics_types.h"
 #include "engine/platform/log_capture.h"
+#include "engine/scene/tag_table.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -141,6 +142,7 @@ void ExpectCleanOutcome(const std::string& scene, const std::string& prefab) {
 }
 
 TEST(SceneFileFuzzTest, MutatedFilesLoadOrFailWithOneErrorAndNeverCrash) {
+    TagTable::Add("Enemy");
     std::mt19937 random(20261222);
     ExpectCleanOutcome(kScene, kPrefab);
     for (int i = 0; i < 400; ++i) {

@@ -9,6 +9,7 @@
 #include "engine/data/memory_asset_source.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/tag_table.h"
 #include "tests/engine/data/test_components.h"
 #include "tests/support/world_fixture.h"
 
@@ -23,6 +24,7 @@ using test::Vision;
 class SceneLoaderTest : public test::WorldFixture {
 protected:
     SceneLoaderTest() { RegisterPhysicsTypes(); }
+    static void SetUpTestSuite() { TagTable::Add("Trap"); }
 
     LoadedScene Load(const std::string& scene) {
         assets.Set("scenes/s.json", scene);

@@ -20,11 +20,11 @@ struct MissingManagerCase {
 TEST(MissingManagers, EachIsOneErrorWhenFirstNeededAndTheGameRunsOn) {
     const MissingManagerCase cases[] = {
         {"tests/game/flow/scenes/no_game_manager.json",
-         "[frame 0] info: Loaded tests/game/flow/scenes/no_game_manager.json: 8 objects\n"
+         "[frame 0] info: Loaded tests/game/flow/scenes/no_game_manager.json: 9 objects\n"
          "[frame 7] error: GameController: the scene has no GameManager, so no level is built\n"
          "[frame 30] info: Ran 30 frames, 0.50 s of game time\n"},
         {"tests/game/flow/scenes/no_ui_main_manager.json",
-         "[frame 0] info: Loaded tests/game/flow/scenes/no_ui_main_manager.json: 4 objects\n"
+         "[frame 0] info: Loaded tests/game/flow/scenes/no_ui_main_manager.json: 5 objects\n"
          "[frame 1] error: GameController: the scene has no UIMainManager, so no screen shows\n"
          "[frame 30] info: Ran 30 frames, 0.50 s of game time\n"},
     };

@@ -23,6 +23,9 @@ public:
     std::string DisplayPath(const std::string& path) const override {
         return shipped_.DisplayPath(path);
     }
+    std::optional<std::string> FileOnDisk(const std::string& path) const override {
+        return shipped_.FileOnDisk(path);
+    }
 
 private:
     static std::string Root() {

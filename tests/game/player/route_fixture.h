@@ -17,6 +17,7 @@
 #include "game/common/common_types.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level.h"
+#include "game/common/scene_constants.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
 #include "tests/game/player/project_assets.h"
