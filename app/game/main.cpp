@@ -15,12 +15,14 @@
 #include "app/game/input_script.h"
 #include "app/game/script_player.h"
 #include "app/runner/scene_path.h"
+#include "app/runner/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random_generator.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/systems/standard_systems.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/sdl_window.h"
 
@@ -60,7 +62,9 @@ int main(int argc, char** argv) {
 
     // The scene is loaded before the window opens, so a bad file ends the
     // game with its error line and no window flashing up.
+    RegisterSceneTypes();
     engine::World world;
+    engine::InstallStandardSystems(world);
     engine::Random::InitState(arguments->seed);
     const ScenePath scene = ScenePath::Of(arguments->scene.empty() ? GAME_SCENE : arguments->scene);
     const engine::DirectoryAssetSource assets(scene.assetsRoot);

@@ -50,11 +50,6 @@ Finger* Find(std::vector<Finger>& fingers, long long pointerId) {
 }  // namespace
 
 void Input::Feed(const PointerEvent& event) {
-    // The system resets the pointer state when it is made, so it must exist
-    // before the event is queued.
-    if (World* world = World::TryCurrent()) {
-        world->System<InputSystem>();
-    }
     State().queue.push_back(event);
 }
 

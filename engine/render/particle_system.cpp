@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<ParticleSystem> kParticleSystemType("ParticleSystem", [](auto& type) {
+const auto kParticleSystemFields = [](auto& type) {
     type.Field("burstCount", &ParticleSystem::burstCount, 20)
         .Field("startLifetime", &ParticleSystem::startLifetime, 0.6f)
         .Field("startSpeed", &ParticleSystem::startSpeed, 3.0f)
@@ -19,9 +19,13 @@ const ComponentRegistration<ParticleSystem> kParticleSystemType("ParticleSystem"
         .Field("repeatInterval", &ParticleSystem::repeatInterval, 0.0f)
         .Field("looping", &ParticleSystem::looping, false)
         .Field("playOnAwake", &ParticleSystem::playOnAwake, false);
-});
+};
 
 }  // namespace
+
+void ParticleSystem::Register() {
+    RegisterComponent<ParticleSystem>("ParticleSystem", kParticleSystemFields);
+}
 
 template <class Action>
 void ParticleSystem::ForEach(bool withChildren, Action action) {

@@ -1,5 +1,6 @@
 #include "engine/ui/gui.h"
 
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
@@ -31,11 +32,10 @@ void GUI::DrawTexture(Rect position, const std::shared_ptr<const Texture>& textu
         Log::Error("GUI.DrawTexture: texture is null");
         return;
     }
-    // The UI system hands GUI drawing to the renderer; the first draw of a
-    // world without canvases brings it in.
-    if (World* world = World::TryCurrent()) {
-        world->System<UiSystem>();
-    }
+    // The UI system hands GUI drawing to the renderer and starts each frame's
+    // batches afresh; without it they would pile up unseen.
+    ENGINE_ASSERT(World::TryCurrent() == nullptr || World::Current().FindSystem<UiSystem>(),
+                  "GUI drawing needs the UI system installed in the world");
     if (batches_.empty() || batches_.back().texture != texture) {
         GeometryBatch batch;
         batch.texture = texture;

@@ -13,6 +13,8 @@ namespace engine {
 // PNG path under assets/ in `spritePath`.
 class Image : public MaskableGraphic {
 public:
+    static void Register();
+
     std::string spritePath;
     bool preserveAspect = false;
 

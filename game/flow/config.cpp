@@ -2,8 +2,12 @@
 
 #include "engine/scene/component_registration.h"
 
-const engine::ComponentRegistration<Config> kConfigType("Config", [](auto& type) {
+const auto kConfigFields = [](auto& type) {
     type.Field("PlayerType", &Config::PlayerType, PlayerType::Assassin)
         .Field("speedplayer", &Config::speedplayer, 4.0f)
         .Field("timetriggerplay", &Config::timetriggerplay, 0.0f);
-});
+};
+
+void Config::Register() {
+    engine::RegisterComponent<Config>("Config", kConfigFields);
+}

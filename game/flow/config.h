@@ -8,6 +8,8 @@
 // reads the same values.
 class Config : public engine::Component {
 public:
+    static void Register();
+
     // Kept with the tuning data; the game reads each character's own kind.
     ::PlayerType PlayerType = ::PlayerType::Assassin;
     // Walking speed along a drawn route, scene units per second.

@@ -2,8 +2,10 @@
 
 #include "engine/scene/enum_registration.h"
 
-const engine::EnumRegistration<DieType> kDieType("DieType", {{"None", DieType::None},
-                                                             {"Bullet", DieType::Bullet},
-                                                             {"Laser", DieType::Laser},
-                                                             {"Thorns", DieType::Thorns},
-                                                             {"Saw", DieType::Saw}});
+void RegisterDieType() {
+    engine::RegisterEnum<DieType>("DieType", {{"None", DieType::None},
+                                              {"Bullet", DieType::Bullet},
+                                              {"Laser", DieType::Laser},
+                                              {"Thorns", DieType::Thorns},
+                                              {"Saw", DieType::Saw}});
+}

@@ -5,16 +5,20 @@
 
 namespace {
 
-const engine::ComponentRegistration<EndCanvas> kEndCanvasType("EndCanvas", [](auto& type) {
+const auto kEndCanvasFields = [](auto& type) {
     type.template Base<BaseUI>()
         .Field("fail", &EndCanvas::fail)
         .Field("win", &EndCanvas::win)
         .Operation("SetInfor", &EndCanvas::SetInfor)
         .Operation("Retry", &EndCanvas::Retry)
         .Operation("Next", &EndCanvas::Next);
-});
+};
 
 }  // namespace
+
+void EndCanvas::Register() {
+    engine::RegisterComponent<EndCanvas>("EndCanvas", kEndCanvasFields);
+}
 
 void EndCanvas::SetInfor(bool iswin) {
     win->SetActive(iswin);

@@ -8,6 +8,8 @@
 // and next.
 class EndCanvas : public BaseUI {
 public:
+    static void Register();
+
     engine::Handle<engine::SceneObject> fail;
     engine::Handle<engine::SceneObject> win;
 

@@ -12,6 +12,8 @@ class Level;
 // for retry, next and previous.
 class GameController : public Norvale::Core::Runtime::Singleton::Singleton<GameController> {
 public:
+    static void Register();
+
     // The scene's path drawing: while it is off no route can be drawn.
     engine::Handle<DrawLine> drawLine;
     // The level instance in the scene, empty until the first build.

@@ -5,6 +5,8 @@
 // The screen that waits for a tap before play starts.
 class HomeCanvas : public BaseUI {
 public:
+    static void Register();
+
     void SetInfor() { Show(); }
     // Arms path drawing at once, without waiting for the hide animation.
     void TapToPlay();

@@ -2,5 +2,7 @@
 
 #include "engine/scene/record_registration.h"
 
-const engine::RecordRegistration<PlayerProfile> kPlayerProfileType(
-    "PlayerProfile", [](auto& record) { record.Field("Level", &PlayerProfile::Level, 0); });
+void PlayerProfile::Register() {
+    engine::RegisterRecord<PlayerProfile>(
+        "PlayerProfile", [](auto& record) { record.Field("Level", &PlayerProfile::Level, 0); });
+}

@@ -2,7 +2,8 @@
 
 #include "engine/scene/enum_registration.h"
 
-const engine::EnumRegistration<PlayerType> kPlayerType("PlayerType",
-                                                       {{"Assassin", PlayerType::Assassin},
-                                                        {"Thief", PlayerType::Thief},
-                                                        {"Worker", PlayerType::Worker}});
+void RegisterPlayerType() {
+    engine::RegisterEnum<PlayerType>("PlayerType", {{"Assassin", PlayerType::Assassin},
+                                                    {"Thief", PlayerType::Thief},
+                                                    {"Worker", PlayerType::Worker}});
+}

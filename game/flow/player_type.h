@@ -6,3 +6,6 @@
 // (only the assassin kills guards, the thief works the safe's button, the
 // worker every other button).
 enum class PlayerType : std::uint8_t { Assassin = 0, Thief = 1, Worker = 2 };
+
+// Gives scene files the names of the values.
+void RegisterPlayerType();

@@ -2,7 +2,8 @@
 
 #include "engine/scene/enum_registration.h"
 
-const engine::EnumRegistration<TriggerType> kTriggerType("TriggerType",
-                                                         {{"Laser", TriggerType::Laser},
-                                                          {"Thorn", TriggerType::Thorn},
-                                                          {"DoorSafe", TriggerType::DoorSafe}});
+void RegisterTriggerType() {
+    engine::RegisterEnum<TriggerType>("TriggerType", {{"Laser", TriggerType::Laser},
+                                                      {"Thorn", TriggerType::Thorn},
+                                                      {"DoorSafe", TriggerType::DoorSafe}});
+}

@@ -3,16 +3,13 @@
 #include "engine/scene/component_registration.h"
 #include "engine/ui/ui_manager.h"
 
-namespace {
-
-const engine::ComponentRegistration<UIMainManager> kUIMainManagerType(
-    "UIMainManager", [](auto& type) {
+void UIMainManager::Register() {
+    engine::RegisterComponent<UIMainManager>("UIMainManager", [](auto& type) {
         type.Field("background", &UIMainManager::background)
             .Field("HomeCanvas", &UIMainManager::HomeCanvas)
             .Field("EndCanvas", &UIMainManager::EndCanvas);
     });
-
-}  // namespace
+}
 
 void UIMainManager::Start() {
     QueuePopup = {};

@@ -15,7 +15,7 @@
 
 namespace {
 
-const engine::ComponentRegistration<Player> kPlayerType("Player", [](auto& type) {
+const auto kPlayerFields = [](auto& type) {
     type.Field("PlayerType", &Player::PlayerType, ::PlayerType::Assassin)
         .Field("animator", &Player::animator)
         .Field("collider", &Player::collider)
@@ -25,7 +25,7 @@ const engine::ComponentRegistration<Player> kPlayerType("Player", [](auto& type)
         .Field("fxblood", &Player::fxblood)
         .Field("fxspark", &Player::fxspark)
         .Operation("Dance", &Player::Dance);
-});
+};
 
 // Long enough for the attack to play out before the character stands idle.
 constexpr engine::WaitForSeconds kAttackLength{2.0f};
@@ -35,6 +35,10 @@ constexpr int kPathResolution = 10;
 constexpr float kLookAhead = 0.1f;
 
 }  // namespace
+
+void Player::Register() {
+    engine::RegisterComponent<Player>("Player", kPlayerFields);
+}
 
 void Player::Start() {
     const auto index = static_cast<std::size_t>(PlayerType);

@@ -6,6 +6,7 @@
 #include "engine/data/memory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/scene/resources.h"
+#include "tests/engine/data/test_components.h"
 #include "tests/support/world_fixture.h"
 
 namespace engine {
@@ -53,7 +54,10 @@ std::string Guard(const std::string& fields) {
 const std::string kFile = "scenes/s.json: ";
 
 class SceneFileErrorsTest : public test::WorldFixture,
-                            public ::testing::WithParamInterface<BadFile> {};
+                            public ::testing::WithParamInterface<BadFile> {
+protected:
+    SceneFileErrorsTest() { test::RegisterTestComponents(); }
+};
 
 TEST_P(SceneFileErrorsTest, GivesOneErrorAndLoadsNothing) {
     MemoryAssetSource assets;

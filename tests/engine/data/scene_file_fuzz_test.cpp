@@ -12,6 +12,8 @@
 #include "engine/data/scene_loader.h"
 #include "engine/platform/log_capture.h"
 #include "engine/scene/world.h"
+#include "engine/systems/standard_systems.h"
+#include "tests/engine/data/test_components.h"
 
 namespace engine {
 namespace {
@@ -121,8 +123,10 @@ void MutateText(std::string& text, std::mt19937& random) {
 // Loads the scene in a fresh world: success without errors, or exactly one
 // error and nothing built.
 void ExpectCleanOutcome(const std::string& scene, const std::string& prefab) {
+    test::RegisterTestComponents();
     LogCapture log;
     World world;
+    InstallStandardSystems(world);
     MemoryAssetSource assets;
     assets.Set("scenes/s.json", scene);
     assets.Set("prefabs/guard.json", prefab);

@@ -21,6 +21,8 @@ using test::Vision;
 
 class SceneLoaderTest : public test::WorldFixture {
 protected:
+    SceneLoaderTest() { test::RegisterTestComponents(); }
+
     LoadedScene Load(const std::string& scene) {
         assets.Set("scenes/s.json", scene);
         std::optional<LoadedScene> loaded = SceneLoader(assets).Load("scenes/s.json");

@@ -16,6 +16,7 @@
 #include "game/flow/level.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
+#include "tests/game/game_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::string AssetsRoot() {
 class GameSceneTest : public engine::test::WorldFixture {
 protected:
     GameSceneTest() {
+        RegisterGameTypes();
         engine::Screen::SetSize(1080, 1920);
         loaded = engine::SceneLoader(assets).Load("scenes/game.json");
     }

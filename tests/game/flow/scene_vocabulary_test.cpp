@@ -7,6 +7,7 @@
 #include "engine/scene/field_type_of.h"
 #include "game/flow/animator_paramater.h"
 #include "game/flow/die_type.h"
+#include "game/flow/flow_types.h"
 #include "game/flow/player_type.h"
 #include "game/flow/trigger_type.h"
 
@@ -21,6 +22,7 @@ struct NamedValue {
 // Scene files write these by name; a misspelt or misnumbered registration
 // would load the wrong kind silently.
 TEST(SceneVocabulary, EnumerationsAreNamedWithTheirValues) {
+    RegisterFlowTypes();
     const NamedValue cases[] = {
         {&engine::FieldTypeOf<PlayerType>(), "Assassin", 0},
         {&engine::FieldTypeOf<PlayerType>(), "Thief", 1},
