@@ -15,18 +15,17 @@
 #include "app/game/input_script.h"
 #include "app/game/script_player.h"
 #include "app/runner/scene_path.h"
+#include "app/runner/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
-#include "engine/physics/physics_types.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random_generator.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/systems/standard_systems.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/sdl_window.h"
-#include "game/common/common_types.h"
 #include "game/tutorial/hand_controller.h"
-#include "game/tutorial/tutorial_types.h"
 
 namespace {
 
@@ -64,11 +63,10 @@ int main(int argc, char** argv) {
 
     // The scene is loaded before the window opens, so a bad file ends the
     // game with its error line and no window flashing up.
-    engine::RegisterPhysicsTypes();
-    RegisterCommonTypes();
-    RegisterTutorialTypes();
+    RegisterSceneTypes();
     HandController::isShowHand = arguments->hand;
     engine::World world;
+    engine::InstallStandardSystems(world);
     engine::Random::InitState(arguments->seed);
     const ScenePath scene = ScenePath::Of(arguments->scene.empty() ? GAME_SCENE : arguments->scene);
     const engine::DirectoryAssetSource assets(scene.assetsRoot);

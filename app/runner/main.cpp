@@ -12,14 +12,13 @@
 
 #include "app/runner/runner_arguments.h"
 #include "app/runner/scene_path.h"
+#include "app/runner/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
-#include "engine/physics/physics_types.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random_generator.h"
 #include "engine/scene/world.h"
-#include "game/common/common_types.h"
-#include "game/tutorial/tutorial_types.h"
+#include "engine/systems/standard_systems.h"
 
 int main(int argc, char** argv) {
     std::string problem;
@@ -29,10 +28,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    engine::RegisterPhysicsTypes();
-    RegisterCommonTypes();
-    RegisterTutorialTypes();
+    RegisterSceneTypes();
     engine::World world;
+    engine::InstallStandardSystems(world);
     engine::Log::SetSink([&world](engine::LogLevel level, std::string_view message) {
         std::printf("[frame %d] %.*s: %.*s\n", world.frameCount(),
                     static_cast<int>(engine::ToString(level).size()),

@@ -34,9 +34,13 @@ protected:
     void Update() override {}
 };
 
-const engine::ComponentRegistration<Part> kPartType("BenchPart", [](auto& type) {
+const auto kPartFields = [](auto& type) {
     type.Field("speed", &Part::speed).Field("count", &Part::count).Field("next", &Part::next);
-});
+};
+
+void RegisterBenchTypes() {
+    engine::RegisterComponent<Part>("BenchPart", kPartFields);
+}
 
 // The peer: what the frame loop does at its core, with no engine around it:
 // one call that cannot be inlined per object allocated one by one. The frame
@@ -94,6 +98,7 @@ BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
 // root -> a -> a1, root -> b -> b1: five objects, each with a part whose
 // reference points at the next object of the tree.
 SceneObject* MakeTemplate() {
+    RegisterBenchTypes();
     SceneObject* root = SceneObject::CreateTemplate("root");
     SceneObject* a = SceneObject::CreateTemplate("a");
     SceneObject* a1 = SceneObject::CreateTemplate("a1");

@@ -201,6 +201,7 @@ void BuildSceneRoom(const BenchRoom& room) {
 void BM_RayFan_SceneColliders(benchmark::State& state) {
     const BenchRoom& room = Room(static_cast<int>(state.range(0)));
     World world;
+    world.Install<PhysicsSystem>();
     BuildSceneRoom(room);
     world.Step();
     int hits = 0;
@@ -221,6 +222,7 @@ void BM_RayFan_SceneColliders(benchmark::State& state) {
 void BM_RayFan_SceneCollidersAtOnce(benchmark::State& state) {
     const BenchRoom& room = Room(static_cast<int>(state.range(0)));
     World world;
+    world.Install<PhysicsSystem>();
     BuildSceneRoom(room);
     world.Step();
     std::vector<RaycastHit> hits(room.fan().size());

@@ -50,6 +50,7 @@ std::vector<Transform*> Movers() {
 
 void BM_Advance2000PathTweens(benchmark::State& state) {
     engine::World world;
+    engine::TweenSystem& system = world.Install<engine::TweenSystem>();
     const std::vector<Transform*> movers = Movers();
     for (int i = 0; i < kTweens; ++i) {
         engine::Tween::Path(*movers[i], Route(i), kSpeed, PathType::CatmullRom,
@@ -58,7 +59,6 @@ void BM_Advance2000PathTweens(benchmark::State& state) {
             .SetLookAt(kLookAhead)
             .SetLoops(-1, engine::LoopType::BackAndForth);
     }
-    engine::TweenSystem& system = world.System<engine::TweenSystem>();
     for (auto _ : state) {
         system.Update(kFrame);
     }

@@ -5,13 +5,11 @@
 
 namespace Norvale::Core::Runtime::Process {
 
-namespace {
-
-const engine::ComponentRegistration<ProcessRythmer> kProcessRythmerType(
-    "ProcessRythmer",
-    [](auto& type) { type.Field("useEngineTime", &ProcessRythmer::useEngineTime, true); });
-
-}  // namespace
+void ProcessRythmer::Register() {
+    engine::RegisterComponent<ProcessRythmer>("ProcessRythmer", [](auto& type) {
+        type.Field("useEngineTime", &ProcessRythmer::useEngineTime, true);
+    });
+}
 
 ProcessRythmer::ProcessRythmer(const ProcessRythmer& other)
     : engine::Behaviour(other), useEngineTime(other.useEngineTime) {}

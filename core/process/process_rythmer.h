@@ -12,6 +12,8 @@ namespace Norvale::Core::Runtime::Process {
 // without their end handling.
 class ProcessRythmer : public engine::Behaviour {
 public:
+    static void Register();
+
     ProcessRythmer() = default;
     // A copy gets a manager of its own: running processes are not scene data.
     ProcessRythmer(const ProcessRythmer& other);

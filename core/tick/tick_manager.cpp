@@ -16,9 +16,11 @@ namespace {
 constexpr std::size_t kTableCapacity = 1000;
 constexpr std::size_t kGroupCapacity = 500;
 
-const engine::ComponentRegistration<TickManager> kTickManagerType("TickManager");
-
 }  // namespace
+
+void TickManager::Register() {
+    engine::RegisterComponent<TickManager>("TickManager");
+}
 
 void TickManager::Init() {
     keyList_.reserve(kTableCapacity);

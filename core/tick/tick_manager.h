@@ -18,6 +18,8 @@ namespace Norvale::Core::Runtime::TickManager {
 // destroyed, which TickableBehaviour does on disable.
 class TickManager : public Singleton::Singleton<TickManager> {
 public:
+    static void Register();
+
     static constexpr Runtime::Singleton::SingletonAttribute singletonAttribute{"UpdateManager",
                                                                                true};
     static constexpr int kExecutionOrder = -4997;

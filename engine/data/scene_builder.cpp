@@ -28,7 +28,7 @@ void Store(const FieldValue& value, void* address) {
 
 LoadedScene SceneBuilder::Build() {
     World& world = World::Current();
-    TemplateCache& cache = world.System<TemplateCache>();
+    TemplateCache& cache = world.State<TemplateCache>();
     std::set<std::string> reused;
     for (const auto& [file, table] : description_.templates) {
         // Messages and the cache name a prefab by the file its root came from,

@@ -9,6 +9,8 @@ namespace engine {
 // the transform.
 class BoxCollider : public Collider {
 public:
+    static void Register();
+
     Vector3 center;
     Vector3 size = Vector3::One();
 

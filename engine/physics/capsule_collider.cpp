@@ -3,18 +3,16 @@
 #include "engine/scene/component_registration.h"
 
 namespace engine {
-namespace {
 
-const ComponentRegistration<CapsuleCollider> kCapsuleColliderType(
-    "CapsuleCollider", [](auto& type) {
+void CapsuleCollider::Register() {
+    RegisterComponent<CapsuleCollider>("CapsuleCollider", [](auto& type) {
         type.template Base<Collider>()
             .Field("center", &CapsuleCollider::center, Vector3::Zero())
             .Field("radius", &CapsuleCollider::radius, 0.5f)
             .Field("height", &CapsuleCollider::height, 2.0f)
             .Field("direction", &CapsuleCollider::direction, 1);
     });
-
-}  // namespace
+}
 
 CapsuleCollider::CapsuleCollider(const CapsuleCollider& other)
     : Collider(other),

@@ -10,6 +10,8 @@ namespace engine {
 // the radius leaves a sphere.
 class CapsuleCollider : public Collider {
 public:
+    static void Register();
+
     Vector3 center;
     float radius = 0.5f;
     float height = 2.0f;

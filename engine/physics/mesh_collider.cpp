@@ -6,11 +6,13 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<MeshCollider> kMeshColliderType("MeshCollider", [](auto& type) {
-    type.template Base<Collider>();
-});
+const auto kMeshColliderFields = [](auto& type) { type.template Base<Collider>(); };
 
 }  // namespace
+
+void MeshCollider::Register() {
+    RegisterComponent<MeshCollider>("MeshCollider", kMeshColliderFields);
+}
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);

@@ -17,6 +17,8 @@ class Mesh;
 // works as a trigger volume.
 class MeshCollider : public Collider {
 public:
+    static void Register();
+
     MeshCollider() = default;
     MeshCollider(const MeshCollider& other) = default;
 

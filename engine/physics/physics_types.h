@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// Registers what the physics module adds to the shared type tables; safe to
-// call more than once.
+// Registers the component types, enumerations and records of this module, so
+// scene files can name them. Idempotent: programs and test fixtures call it
+// once before they load a scene, and calling it again does nothing.
 void RegisterPhysicsTypes();
 
 }  // namespace engine

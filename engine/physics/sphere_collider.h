@@ -9,6 +9,8 @@ namespace engine {
 // it round, with the radius grown by the largest scale component.
 class SphereCollider : public Collider {
 public:
+    static void Register();
+
     Vector3 center;
     float radius = 0.5f;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/platform/assert.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/transform.h"
@@ -11,14 +12,17 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<Animator> kAnimatorType("Animator");
-
 constexpr std::array<std::string_view, 4> kLimbNames = {"ArmL", "ArmR", "LegL", "LegR"};
 
 }  // namespace
 
+void Animator::Register() {
+    RegisterComponent<Animator>("Animator");
+}
+
 void Animator::Awake() {
-    World::Current().System<RenderSystem>();
+    ENGINE_ASSERT(World::Current().FindSystem<RenderSystem>(),
+                  "An animator needs the render system installed");
 }
 
 void Animator::SetTrigger(int id) {

@@ -22,6 +22,8 @@ class Transform;
 // triggers are remembered but the character stays down.
 class Animator : public Component {
 public:
+    static void Register();
+
     using Component::SetEnabled;
 
     Animator() = default;

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/platform/assert.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component_registration.h"
@@ -9,19 +10,24 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<Camera> kCameraType("Camera", [](auto& type) {
+const auto kCameraFields = [](auto& type) {
     type.Field("orthographic", &Camera::orthographic, false)
         .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
         .Field("orthographicSize", &Camera::orthographicSize, 5.0f)
         .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
         .Field("farClipPlane", &Camera::farClipPlane, 1000.0f)
         .Field("backgroundColor", &Camera::backgroundColor, Color(0.19f, 0.3f, 0.47f, 1.0f));
-});
+};
 
 }  // namespace
 
+void Camera::Register() {
+    RegisterComponent<Camera>("Camera", kCameraFields);
+}
+
 void Camera::Awake() {
-    World::Current().System<RenderSystem>();
+    ENGINE_ASSERT(World::Current().FindSystem<RenderSystem>(),
+                  "A camera needs the render system installed");
 }
 
 Camera* Camera::main() {

@@ -13,6 +13,8 @@ namespace engine {
 // or failing that the first enabled camera at all.
 class Camera : public Component {
 public:
+    static void Register();
+
     using Component::SetEnabled;
 
     bool orthographic = false;

@@ -10,16 +10,20 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<LineRenderer> kLineRendererType("LineRenderer", [](auto& type) {
+const auto kLineRendererFields = [](auto& type) {
     type.Field("positions", &LineRenderer::positions)
         .Field("startWidth", &LineRenderer::startWidth, 0.1f)
         .Field("endWidth", &LineRenderer::endWidth, 0.1f)
         .Field("startColor", &LineRenderer::startColor, Color::White())
         .Field("endColor", &LineRenderer::endColor, Color::White())
         .Field("useWorldSpace", &LineRenderer::useWorldSpace, true);
-});
+};
 
 }  // namespace
+
+void LineRenderer::Register() {
+    RegisterComponent<LineRenderer>("LineRenderer", kLineRendererFields);
+}
 
 void LineRenderer::SetPositionCount(int count) {
     positions.resize(static_cast<std::size_t>(count > 0 ? count : 0));

@@ -13,6 +13,8 @@ namespace engine {
 // per scene unit, so scrolling the material's offset moves it along the line.
 class LineRenderer : public RendererComponent {
 public:
+    static void Register();
+
     std::vector<Vector3> positions;
     float startWidth = 0.1f;
     float endWidth = 0.1f;

@@ -7,11 +7,15 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<MeshFilter> kMeshFilterType("MeshFilter", [](auto& type) {
+const auto kMeshFilterFields = [](auto& type) {
     type.Field("primitive", &MeshFilter::primitive, std::string());
-});
+};
 
 }  // namespace
+
+void MeshFilter::Register() {
+    RegisterComponent<MeshFilter>("MeshFilter", kMeshFilterFields);
+}
 
 std::shared_ptr<Mesh> MeshFilter::mesh() const {
     if (mesh_ || explicitNone_ || primitive.empty()) {

@@ -13,6 +13,8 @@ namespace engine {
 // "Disc"); code may hand it any mesh, or none.
 class MeshFilter : public Component {
 public:
+    static void Register();
+
     std::string primitive;
 
     // The assigned mesh, else the named primitive, else null. A name that is

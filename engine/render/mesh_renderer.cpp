@@ -7,13 +7,17 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<MeshRenderer> kMeshRendererType("MeshRenderer", [](auto& type) {
+const auto kMeshRendererFields = [](auto& type) {
     type.Field("color", &MeshRenderer::color, Color::White())
         .Field("lit", &MeshRenderer::lit, true)
         .Field("transparent", &MeshRenderer::transparent, false);
-});
+};
 
 }  // namespace
+
+void MeshRenderer::Register() {
+    RegisterComponent<MeshRenderer>("MeshRenderer", kMeshRendererFields);
+}
 
 void MeshRenderer::Awake() {
     RendererComponent::Awake();

@@ -11,6 +11,8 @@ namespace engine {
 // given it one.
 class MeshRenderer : public RendererComponent {
 public:
+    static void Register();
+
     Color color = Color::White();
     bool lit = true;
     bool transparent = false;

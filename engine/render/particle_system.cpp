@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<ParticleSystem> kParticleSystemType("ParticleSystem", [](auto& type) {
+const auto kParticleSystemFields = [](auto& type) {
     type.Field("burstCount", &ParticleSystem::burstCount, 20)
         .Range(0, ParticleSimulation::kMaxParticles)
         .Field("startLifetime", &ParticleSystem::startLifetime, 0.6f)
@@ -24,9 +24,13 @@ const ComponentRegistration<ParticleSystem> kParticleSystemType("ParticleSystem"
         .Field("looping", &ParticleSystem::looping, false)
         .Field("playOnAwake", &ParticleSystem::playOnAwake, false)
         .Field("screenSpace", &ParticleSystem::screenSpace, false);
-});
+};
 
 }  // namespace
+
+void ParticleSystem::Register() {
+    RegisterComponent<ParticleSystem>("ParticleSystem", kParticleSystemFields);
+}
 
 template <class Action>
 void ParticleSystem::ForEach(bool withChildren, Action action) {

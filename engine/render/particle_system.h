@@ -10,6 +10,8 @@ namespace engine {
 // IsAlive act on the particle systems of child objects too unless told not to.
 class ParticleSystem : public RendererComponent {
 public:
+    static void Register();
+
     int burstCount = 20;
     float startLifetime = 0.6f;
     float startSpeed = 3.0f;

@@ -1,5 +1,6 @@
 #include "engine/render/renderer_component.h"
 
+#include "engine/platform/assert.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
@@ -13,7 +14,8 @@ RendererComponent::RendererComponent(const RendererComponent& other)
     : Component(other), material_(other.material_) {}
 
 void RendererComponent::Awake() {
-    World::Current().System<RenderSystem>();
+    ENGINE_ASSERT(World::Current().FindSystem<RenderSystem>(),
+                  "A renderer needs the render system installed");
 }
 
 void RendererComponent::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -8,12 +8,12 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<SpriteRenderer> kSpriteRendererType("SpriteRenderer", [](auto& type) {
+const auto kSpriteRendererFields = [](auto& type) {
     type.Field("color", &SpriteRenderer::color, Color::White())
         .Field("flipX", &SpriteRenderer::flipX, false)
         .Field("flipY", &SpriteRenderer::flipY, false)
         .Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit, 100.0f);
-});
+};
 
 // Every sprite draws the same unit quad, uploaded once; its size, pivot and
 // flips go into the draw's matrix and its region into the texture scale and
@@ -31,6 +31,10 @@ std::shared_ptr<const Mesh> UnitQuad() {
 }
 
 }  // namespace
+
+void SpriteRenderer::Register() {
+    RegisterComponent<SpriteRenderer>("SpriteRenderer", kSpriteRendererFields);
+}
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Texture> texture, Rect rect,
                                Vector2 normalizedPivot) {

@@ -18,6 +18,8 @@ namespace engine {
 // nothing is drawn; scene files set the look, code sets the picture.
 class SpriteRenderer : public RendererComponent {
 public:
+    static void Register();
+
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<TrailRenderer> kTrailRendererType("TrailRenderer", [](auto& type) {
+const auto kTrailRendererFields = [](auto& type) {
     type.Field("time", &TrailRenderer::time, 5.0f)
         .Field("minVertexDistance", &TrailRenderer::minVertexDistance, 0.1f)
         .Field("startWidth", &TrailRenderer::startWidth, 0.2f)
@@ -17,9 +17,13 @@ const ComponentRegistration<TrailRenderer> kTrailRendererType("TrailRenderer", [
         .Field("startColor", &TrailRenderer::startColor, Color::White())
         .Field("endColor", &TrailRenderer::endColor, Color(1.0f, 1.0f, 1.0f, 0.0f))
         .Field("emitting", &TrailRenderer::emitting, true);
-});
+};
 
 }  // namespace
+
+void TrailRenderer::Register() {
+    RegisterComponent<TrailRenderer>("TrailRenderer", kTrailRendererFields);
+}
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= path_.positionCount()) {

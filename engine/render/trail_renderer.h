@@ -11,6 +11,8 @@ namespace engine {
 // from the last point; points older than `time` seconds vanish.
 class TrailRenderer : public RendererComponent {
 public:
+    static void Register();
+
     float time = 5.0f;
     float minVertexDistance = 0.1f;
     float startWidth = 0.2f;

@@ -9,7 +9,7 @@ namespace engine {
 class ComponentType;
 
 // Component types by the names designers write in scene files. Types
-// register themselves once for the whole run, through ComponentRegistration.
+// are registered once for the whole run, through RegisterComponent.
 class ComponentRegistry {
 public:
     static ComponentRegistry& Instance();

@@ -59,7 +59,7 @@ public:
     BoundOperation FindOperation(Component& component, std::string_view operationName) const;
     void ApplyDefaults(Component& component) const;
 
-    // Registration, through ComponentRegistration.
+    // Registration, through RegisterComponent.
     void Register(std::string name);
     void SetBase(const ComponentType& base) { base_ = &base; }
     void AddField(Field field) { fields_.push_back(std::move(field)); }

@@ -10,14 +10,18 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "engine/platform/assert.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/behaviour_run_list.h"
 #include "engine/scene/frame_stage.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/resource_registry.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/type_name.h"
 #include "engine/scene/world_system.h"
 
 namespace engine {
@@ -74,10 +78,24 @@ public:
     bool LoadScene(std::string_view name);
     const std::string& activeSceneName() const { return activeScene_; }
 
+    // Subsystems are installed by the program or fixture that makes the
+    // world, in frame order: a system runs at each stage after those
+    // installed before it. Install passes `arguments` on to the system's
+    // constructor, after the World& when it takes one. System<T>() is the
+    // installed one (a missing one is a programming error); FindSystem<T>()
+    // is nullptr when T is not installed.
+    template <class T, class... Arguments>
+    T& Install(Arguments&&... arguments);
     template <class T>
     T& System();
     template <class T>
     T* FindSystem() const;
+    // A module's own per-world state that runs at no frame stage (a cache, a
+    // resource of the back end), made the first time the module asks for it.
+    // Systems that run at a stage are installed instead, so their order stays
+    // the program's choice.
+    template <class T>
+    T& State();
     void SubscribeStage(FrameStage stage, WorldSystem& system);
 
     ResourceRegistry& resources() { return resources_; }
@@ -170,26 +188,40 @@ private:
     int spawnDepth_ = 0;
 };
 
-template <class T>
-T& World::System() {
+template <class T, class... Arguments>
+T& World::Install(Arguments&&... arguments) {
     static_assert(std::is_base_of_v<WorldSystem, T>, "Systems derive from WorldSystem");
-    const std::size_t slot = SystemSlot<T>();
-    if (slot < systems_.size() && systems_[slot]) {
-        return static_cast<T&>(*systems_[slot]);
-    }
+    ENGINE_ASSERT(FindSystem<T>() == nullptr, "A world system may be installed only once");
     std::unique_ptr<T> made;
-    if constexpr (std::is_constructible_v<T, World&>) {
-        made = std::make_unique<T>(*this);
+    if constexpr (std::is_constructible_v<T, World&, Arguments...>) {
+        made = std::make_unique<T>(*this, std::forward<Arguments>(arguments)...);
     } else {
-        made = std::make_unique<T>();
+        made = std::make_unique<T>(std::forward<Arguments>(arguments)...);
     }
     T& system = *made;
+    const std::size_t slot = SystemSlot<T>();
     if (slot >= systems_.size()) {
         systems_.resize(slot + 1);
     }
     systems_[slot] = std::move(made);
     systemOrder_.push_back(&system);
     return system;
+}
+
+template <class T>
+T& World::System() {
+    T* system = FindSystem<T>();
+    ENGINE_ASSERT(system != nullptr,
+                  TypeName(typeid(T)) +
+                      " is not installed in this world: the program or test fixture that makes "
+                      "the world installs it with World::Install or InstallStandardSystems");
+    return *system;
+}
+
+template <class T>
+T& World::State() {
+    T* state = FindSystem<T>();
+    return state != nullptr ? *state : Install<T>();
 }
 
 template <class T>

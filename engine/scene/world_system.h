@@ -5,8 +5,8 @@
 namespace engine {
 
 // A per-world subsystem (input, physics, tweens, rendering). The world owns
-// it, makes it on first use through World::System<T>() and destroys it after
-// every scene object, in reverse order of creation. A system that wants to
+// it once it is installed with World::Install<T>() and destroys it after
+// every scene object, in reverse order of installation. A system that wants to
 // run at a frame stage subscribes with World::SubscribeStage, usually in its
 // constructor, which may take the World&.
 class WorldSystem {

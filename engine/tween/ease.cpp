@@ -6,20 +6,19 @@
 #include "engine/scene/enum_registration.h"
 
 namespace engine {
-namespace {
 
-const EnumRegistration<Ease> kEaseType("Ease", {{"Linear", Ease::Linear},
-                                                {"InSine", Ease::InSine},
-                                                {"OutSine", Ease::OutSine},
-                                                {"InOutSine", Ease::InOutSine},
-                                                {"InQuad", Ease::InQuad},
-                                                {"OutQuad", Ease::OutQuad},
-                                                {"InOutQuad", Ease::InOutQuad},
-                                                {"InCubic", Ease::InCubic},
-                                                {"OutCubic", Ease::OutCubic},
-                                                {"InOutCubic", Ease::InOutCubic}});
-
-}  // namespace
+void RegisterEase() {
+    RegisterEnum<Ease>("Ease", {{"Linear", Ease::Linear},
+                                {"InSine", Ease::InSine},
+                                {"OutSine", Ease::OutSine},
+                                {"InOutSine", Ease::InOutSine},
+                                {"InQuad", Ease::InQuad},
+                                {"OutQuad", Ease::OutQuad},
+                                {"InOutQuad", Ease::InOutQuad},
+                                {"InCubic", Ease::InCubic},
+                                {"OutCubic", Ease::OutCubic},
+                                {"InOutCubic", Ease::InOutCubic}});
+}
 
 float EaseValue(Ease ease, float t) {
     const float x = Mathf::Clamp01(t);

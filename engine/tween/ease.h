@@ -22,4 +22,7 @@ enum class Ease : std::uint8_t {
 // Eased progress for a linear progress `t`; `t` is clamped to [0, 1].
 float EaseValue(Ease ease, float t);
 
+// Gives scene files the names of the values.
+void RegisterEase();
+
 }  // namespace engine

@@ -3,11 +3,10 @@
 #include "engine/scene/enum_registration.h"
 
 namespace engine {
-namespace {
 
-const EnumRegistration<LoopType> kLoopTypeType("LoopType",
-                                               {{"Restart", LoopType::Restart},
-                                                {"BackAndForth", LoopType::BackAndForth}});
+void RegisterLoopType() {
+    RegisterEnum<LoopType>(
+        "LoopType", {{"Restart", LoopType::Restart}, {"BackAndForth", LoopType::BackAndForth}});
+}
 
-}  // namespace
 }  // namespace engine

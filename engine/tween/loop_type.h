@@ -13,4 +13,7 @@ enum class LoopType : std::uint8_t {
     BackAndForth = 1,
 };
 
+// Gives scene files the names of the values.
+void RegisterLoopType();
+
 }  // namespace engine

@@ -3,15 +3,13 @@
 #include "engine/scene/enum_registration.h"
 
 namespace engine {
-namespace {
 
-const EnumRegistration<PathType> kPathTypeType("PathType",
-                                               {{"Linear", PathType::Linear},
-                                                {"CatmullRom", PathType::CatmullRom},
-                                                {"CubicBezier", PathType::CubicBezier}});
+void RegisterPathType() {
+    RegisterEnum<PathType>("PathType", {{"Linear", PathType::Linear},
+                                        {"CatmullRom", PathType::CatmullRom},
+                                        {"CubicBezier", PathType::CubicBezier}});
+    RegisterEnum<PathMode>("PathMode",
+                           {{"Ignore", PathMode::Ignore}, {"Full3D", PathMode::Full3D}});
+}
 
-const EnumRegistration<PathMode> kPathModeType("PathMode", {{"Ignore", PathMode::Ignore},
-                                                            {"Full3D", PathMode::Full3D}});
-
-}  // namespace
 }  // namespace engine

@@ -27,4 +27,7 @@ enum class PathMode : std::uint8_t {
     Full3D = 1,
 };
 
+// Gives scene files the names of the values.
+void RegisterPathType();
+
 }  // namespace engine

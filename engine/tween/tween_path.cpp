@@ -5,9 +5,14 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<TweenPath> kTweenPathType("TweenPath", [](auto& type) {
+const auto kTweenPathFields = [](auto& type) {
     type.Field("waypoints", &TweenPath::waypoints, std::vector<Vector3>());
-});
+};
 
 }  // namespace
+
+void TweenPath::Register() {
+    RegisterComponent<TweenPath>("TweenPath", kTweenPathFields);
+}
+
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 // those changes are what the next walk uses. It moves nothing by itself.
 class TweenPath final : public Component {
 public:
+    static void Register();
+
     std::vector<Vector3> waypoints;
 };
 

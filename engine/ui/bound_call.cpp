@@ -7,11 +7,15 @@
 namespace engine {
 namespace {
 
-const RecordRegistration<BoundCall> kBoundCallType("BoundCall", [](auto& record) {
+const auto kBoundCallFields = [](auto& record) {
     record.Field("target", &BoundCall::target).Field("operation", &BoundCall::operation);
-});
+};
 
 }  // namespace
+
+void BoundCall::Register() {
+    RegisterRecord<BoundCall>("BoundCall", kBoundCallFields);
+}
 
 void BoundCall::InvokeAll(const std::vector<BoundCall>& calls) {
     // Copied: a call may change the list it came from (rebuild a level).

@@ -11,6 +11,8 @@ namespace engine {
 // A call that scene data sets up: a bindable operation, by name, of a
 // component. Buttons and UI element animation events hold lists of them.
 struct BoundCall {
+    static void Register();
+
     Handle<Component> target;
     std::string operation;
 

@@ -5,11 +5,15 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<Button> kButtonType("Button", [](auto& type) {
+const auto kButtonFields = [](auto& type) {
     type.Field("onClick", &Button::onClick).Field("interactable", &Button::interactable, true);
-});
+};
 
 }  // namespace
+
+void Button::Register() {
+    RegisterComponent<Button>("Button", kButtonFields);
+}
 
 void Button::Click() {
     if (!interactable || !isActiveAndEnabled()) {

@@ -14,6 +14,8 @@ namespace engine {
 // raycast target under it, on this object or a child.
 class Button : public Component {
 public:
+    static void Register();
+
     using Component::SetEnabled;
 
     std::vector<BoundCall> onClick;

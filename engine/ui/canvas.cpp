@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/platform/assert.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/scene_object.h"
@@ -14,16 +15,21 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<Canvas> kCanvasType("Canvas", [](auto& type) {
+const auto kCanvasFields = [](auto& type) {
     type.Field("referenceResolution", &Canvas::referenceResolution, Vector2(1080.0f, 1920.0f))
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight, 0.5f)
         .Field("sortingOrder", &Canvas::sortingOrder, 0);
-});
+};
 
 }  // namespace
 
+void Canvas::Register() {
+    RegisterComponent<Canvas>("Canvas", kCanvasFields);
+}
+
 void Canvas::Awake() {
-    World::Current().System<UiSystem>();
+    ENGINE_ASSERT(World::Current().FindSystem<UiSystem>(),
+                  "A canvas needs the UI system installed");
     if (GetComponent<RectTransform>() == nullptr) {
         sceneObject()->AddComponent<RectTransform>();
     }

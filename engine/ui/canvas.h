@@ -13,6 +13,8 @@ namespace engine {
 // suits every phone. Canvases draw in `sortingOrder`, higher on top.
 class Canvas : public Component {
 public:
+    static void Register();
+
     using Component::SetEnabled;
 
     Vector2 referenceResolution{1080.0f, 1920.0f};

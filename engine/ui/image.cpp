@@ -7,14 +7,18 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<Image> kImageType("Image", [](auto& type) {
+const auto kImageFields = [](auto& type) {
     type.template Base<Graphic>()
         .Field("spritePath", &Image::spritePath, std::string())
         .AssetPath()
         .Field("preserveAspect", &Image::preserveAspect, false);
-});
+};
 
 }  // namespace
+
+void Image::Register() {
+    RegisterComponent<Image>("Image", kImageFields);
+}
 
 const std::shared_ptr<Sprite>& Image::sprite() const {
     if (!spritePath.empty() && spritePath != loadedPath_) {

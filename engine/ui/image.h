@@ -15,6 +15,8 @@ namespace engine {
 // program was started from.
 class Image : public MaskableGraphic {
 public:
+    static void Register();
+
     std::string spritePath;
     bool preserveAspect = false;
 

@@ -7,15 +7,19 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<RectTransform> kRectTransformType("RectTransform", [](auto& type) {
+const auto kRectTransformFields = [](auto& type) {
     type.Field("anchorMin", &RectTransform::anchorMin, Vector2(0.5f, 0.5f))
         .Field("anchorMax", &RectTransform::anchorMax, Vector2(0.5f, 0.5f))
         .Field("anchoredPosition", &RectTransform::anchoredPosition, Vector2())
         .Field("sizeDelta", &RectTransform::sizeDelta, Vector2(100.0f, 100.0f))
         .Field("pivot", &RectTransform::pivot, Vector2(0.5f, 0.5f));
-});
+};
 
 }  // namespace
+
+void RectTransform::Register() {
+    RegisterComponent<RectTransform>("RectTransform", kRectTransformFields);
+}
 
 Rect RectTransform::ParentRect() const {
     const Transform* parent = transform()->parent();

@@ -20,6 +20,8 @@ namespace engine {
 // element through its RectTransform, not through its Transform.
 class RectTransform : public Component {
 public:
+    static void Register();
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition;

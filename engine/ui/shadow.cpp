@@ -7,13 +7,17 @@
 namespace engine {
 namespace {
 
-const ComponentRegistration<Shadow> kShadowType("Shadow", [](auto& type) {
+const auto kShadowFields = [](auto& type) {
     type.Field("effectColor", &Shadow::effectColor, Color(0.0f, 0.0f, 0.0f, 0.5f))
         .Field("effectDistance", &Shadow::effectDistance, Vector2(1.0f, -1.0f))
         .Field("useGraphicAlpha", &Shadow::useGraphicAlpha, true);
-});
+};
 
 }  // namespace
+
+void Shadow::Register() {
+    RegisterComponent<Shadow>("Shadow", kShadowFields);
+}
 
 void Shadow::ModifyMesh(VertexHelper& vertices) {
     std::vector<RenderVertex>& v = vertices.vertices();

@@ -10,6 +10,8 @@ namespace engine {
 // `effectDistance`, drawn beneath it.
 class Shadow : public MeshModifier {
 public:
+    static void Register();
+
     Color effectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
     Vector2 effectDistance{1.0f, -1.0f};
     // Multiplies the shadow's alpha by the graphic's own.

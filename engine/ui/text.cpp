@@ -9,26 +9,28 @@
 namespace engine {
 namespace {
 
-const EnumRegistration<TextAnchor> kTextAnchorType("TextAnchor",
-                                                   {{"UpperLeft", TextAnchor::UpperLeft},
-                                                    {"UpperCenter", TextAnchor::UpperCenter},
-                                                    {"UpperRight", TextAnchor::UpperRight},
-                                                    {"MiddleLeft", TextAnchor::MiddleLeft},
-                                                    {"MiddleCenter", TextAnchor::MiddleCenter},
-                                                    {"MiddleRight", TextAnchor::MiddleRight},
-                                                    {"LowerLeft", TextAnchor::LowerLeft},
-                                                    {"LowerCenter", TextAnchor::LowerCenter},
-                                                    {"LowerRight", TextAnchor::LowerRight}});
-
-const ComponentRegistration<Text> kTextType("Text", [](auto& type) {
+const auto kTextFields = [](auto& type) {
     type.template Base<Graphic>()
         .Field("text", &Text::text, std::string())
         .Field("fontSize", &Text::fontSize, 32)
         .Field("alignment", &Text::alignment, TextAnchor::MiddleCenter)
         .Field("lineSpacing", &Text::lineSpacing, 1.0f);
-});
+};
 
 }  // namespace
+
+void Text::Register() {
+    RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                            {"UpperCenter", TextAnchor::UpperCenter},
+                                            {"UpperRight", TextAnchor::UpperRight},
+                                            {"MiddleLeft", TextAnchor::MiddleLeft},
+                                            {"MiddleCenter", TextAnchor::MiddleCenter},
+                                            {"MiddleRight", TextAnchor::MiddleRight},
+                                            {"LowerLeft", TextAnchor::LowerLeft},
+                                            {"LowerCenter", TextAnchor::LowerCenter},
+                                            {"LowerRight", TextAnchor::LowerRight}});
+    RegisterComponent<Text>("Text", kTextFields);
+}
 
 void Text::Awake() {
     font_ = Font::Default();

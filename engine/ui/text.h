@@ -24,6 +24,8 @@ enum class TextAnchor {
 // Sans), `fontSize` pixels of canvas space high, split at "\n".
 class Text : public MaskableGraphic {
 public:
+    static void Register();
+
     std::string text;
     int fontSize = 32;
     TextAnchor alignment = TextAnchor::MiddleCenter;

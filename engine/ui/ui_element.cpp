@@ -12,12 +12,7 @@
 namespace engine {
 namespace {
 
-const EnumRegistration<UIAnimation> kUIAnimationType("UIAnimation",
-                                                     {{"None", UIAnimation::None},
-                                                      {"Fade", UIAnimation::Fade},
-                                                      {"Scale", UIAnimation::Scale}});
-
-const ComponentRegistration<UIElement> kUIElementType("UIElement", [](auto& type) {
+const auto kUIElementFields = [](auto& type) {
     type.Field("animation", &UIElement::animation, UIAnimation::Scale)
         .Field("animationDuration", &UIElement::animationDuration, 0.25f)
         .Field("startVisible", &UIElement::startVisible, false)
@@ -30,7 +25,7 @@ const ComponentRegistration<UIElement> kUIElementType("UIElement", [](auto& type
         .Operation("Hide", static_cast<void (UIElement::*)()>(&UIElement::Hide))
         .Operation("ShowInstantly", &UIElement::ShowInstantly)
         .Operation("HideInstantly", &UIElement::HideInstantly);
-});
+};
 
 // Ease out: quick to start, gentle to settle.
 float Ease(float t) {
@@ -38,6 +33,13 @@ float Ease(float t) {
 }
 
 }  // namespace
+
+void UIElement::Register() {
+    RegisterEnum<UIAnimation>(
+        "UIAnimation",
+        {{"None", UIAnimation::None}, {"Fade", UIAnimation::Fade}, {"Scale", UIAnimation::Scale}});
+    RegisterComponent<UIElement>("UIElement", kUIElementFields);
+}
 
 UIElement::UIElement(const UIElement& other)
     : Behaviour(other),

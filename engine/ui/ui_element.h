@@ -17,6 +17,8 @@ enum class UIAnimation { None, Fade, Scale };
 // bindable operations (a screen's animation hooks).
 class UIElement : public Behaviour {
 public:
+    static void Register();
+
     UIAnimation animation = UIAnimation::Scale;
     float animationDuration = 0.25f;
     // Whether the element is shown when the scene starts.

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/assert.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
@@ -52,7 +53,7 @@ void LayoutUnder(const Transform& node) {
 
 UiSystem::UiSystem(World& world) {
     // Pointer state must be this frame's before the UI reads it.
-    world.System<InputSystem>();
+    ENGINE_ASSERT(world.FindSystem<InputSystem>(), "Install the input system before the UI");
     world.SubscribeStage(FrameStage::Input, *this);
     world.SubscribeStage(FrameStage::Gui, *this);
     world.System<RenderSystem>().AddOverlaySource(

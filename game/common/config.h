@@ -8,12 +8,12 @@
 // reads the same values.
 class Config : public engine::Component {
 public:
+    static void Register();
+
     // Kept with the tuning data; the game reads each character's own kind.
     ::PlayerType PlayerType = ::PlayerType::Assassin;
     // Walking speed along a drawn route, scene units per second.
     float speedplayer = 4.0f;
     // Kept with the tuning data; the game does not read it.
     float timetriggerplay = 0.0f;
-
-    static void Register();
 };

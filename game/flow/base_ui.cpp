@@ -4,7 +4,7 @@
 
 namespace {
 
-const engine::ComponentRegistration<BaseUI> kBaseUIType("BaseUI", [](auto& type) {
+const auto kBaseUIFields = [](auto& type) {
     type.Field("uiElement", &BaseUI::uiElement)
         .Required()
         .Operation("Show", &BaseUI::Show)
@@ -14,9 +14,13 @@ const engine::ComponentRegistration<BaseUI> kBaseUIType("BaseUI", [](auto& type)
         .Operation("OnInAnimationFinish", &BaseUI::OnInAnimationFinish)
         .Operation("OnOutAnimationStart", &BaseUI::OnOutAnimationStart)
         .Operation("OnOutAnimationFinish", &BaseUI::OnOutAnimationFinish);
-});
+};
 
 }  // namespace
+
+void BaseUI::Register() {
+    engine::RegisterComponent<BaseUI>("BaseUI", kBaseUIFields);
+}
 
 bool BaseUI::IsVisible() const {
     return uiElement->isVisible();

@@ -10,6 +10,8 @@
 // and for the element's animation events.
 class BaseUI : public engine::Behaviour {
 public:
+    static void Register();
+
     // The UI element of this same object, set in the scene.
     engine::Handle<engine::UIElement> uiElement;
 

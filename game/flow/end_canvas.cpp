@@ -4,7 +4,7 @@
 
 namespace {
 
-const engine::ComponentRegistration<EndCanvas> kEndCanvasType("EndCanvas", [](auto& type) {
+const auto kEndCanvasFields = [](auto& type) {
     type.template Base<BaseUI>()
         .Field("fail", &EndCanvas::fail)
         .Required()
@@ -13,9 +13,13 @@ const engine::ComponentRegistration<EndCanvas> kEndCanvasType("EndCanvas", [](au
         .Operation("SetInfor", &EndCanvas::SetInfor)
         .Operation("Retry", &EndCanvas::Retry)
         .Operation("Next", &EndCanvas::Next);
-});
+};
 
 }  // namespace
+
+void EndCanvas::Register() {
+    engine::RegisterComponent<EndCanvas>("EndCanvas", kEndCanvasFields);
+}
 
 void EndCanvas::SetInfor(bool iswin) {
     win->SetActive(iswin);

@@ -10,6 +10,8 @@
 // rebuilds the level.
 class EndCanvas : public BaseUI {
 public:
+    static void Register();
+
     engine::Handle<engine::SceneObject> fail;
     engine::Handle<engine::SceneObject> win;
     Norvale::Core::Runtime::Process::MulticastDelegate<> onRetry;

@@ -13,8 +13,15 @@
 
 namespace {
 
-const engine::ComponentRegistration<GameController> kGameControllerType(
-    "GameController", [](auto& type) {
+// A beat with no level on screen, so a rebuild reads as a change of scene.
+constexpr engine::WaitForSeconds kRebuildPause{0.1f};
+// Long enough for the characters' dance to be seen before the end screen.
+constexpr engine::WaitForSeconds kEndScreenDelay{3.0f};
+
+}  // namespace
+
+void GameController::Register() {
+    engine::RegisterComponent<GameController>("GameController", [](auto& type) {
         type.Field("drawLine", &GameController::drawLine)
             .Required()
             .Field("level", &GameController::level)
@@ -23,13 +30,7 @@ const engine::ComponentRegistration<GameController> kGameControllerType(
             .Operation("Previous", &GameController::Previous)
             .Operation("Retry", &GameController::Retry);
     });
-
-// A beat with no level on screen, so a rebuild reads as a change of scene.
-constexpr engine::WaitForSeconds kRebuildPause{0.1f};
-// Long enough for the characters' dance to be seen before the end screen.
-constexpr engine::WaitForSeconds kEndScreenDelay{3.0f};
-
-}  // namespace
+}
 
 void GameController::Start() {
     ListenToScreens();

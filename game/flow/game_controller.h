@@ -17,6 +17,8 @@ class UIMainManager;
 // level it builds, handing each the tuning record on the way.
 class GameController : public Norvale::Core::Runtime::Singleton::Singleton<GameController> {
 public:
+    static void Register();
+
     // The scene's path drawing: while it is off no route can be drawn.
     engine::Handle<DrawLine> drawLine;
     // The level instance in the scene, empty until the first build.

@@ -8,14 +8,18 @@
 
 namespace {
 
-const engine::ComponentRegistration<GameManager> kGameManagerType("GameManager", [](auto& type) {
+const auto kGameManagerFields = [](auto& type) {
     type.Field("config", &GameManager::config)
         .Required()
         .Field("levels", &GameManager::levels)
         .Field("PlayerProfile", &GameManager::PlayerProfile);
-});
+};
 
 }  // namespace
+
+void GameManager::Register() {
+    engine::RegisterComponent<GameManager>("GameManager", kGameManagerFields);
+}
 
 Level* GameManager::GetLevel() const {
     if (levels.empty()) {

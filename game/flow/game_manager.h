@@ -13,6 +13,8 @@ class Level;
 // in play order and the player's progress, and picks the current level.
 class GameManager : public Norvale::Core::Runtime::Singleton::Singleton<GameManager> {
 public:
+    static void Register();
+
     engine::Handle<Config> config;
     // Templates, never scene instances: the controller copies one per build.
     std::vector<engine::Handle<Level>> levels;

@@ -4,13 +4,17 @@
 
 namespace {
 
-const engine::ComponentRegistration<HomeCanvas> kHomeCanvasType("HomeCanvas", [](auto& type) {
+const auto kHomeCanvasFields = [](auto& type) {
     type.template Base<BaseUI>()
         .Operation("SetInfor", &HomeCanvas::SetInfor)
         .Operation("TapToPlay", &HomeCanvas::TapToPlay);
-});
+};
 
 }  // namespace
+
+void HomeCanvas::Register() {
+    engine::RegisterComponent<HomeCanvas>("HomeCanvas", kHomeCanvasFields);
+}
 
 void HomeCanvas::TapToPlay() {
     if (!IsVisible()) {

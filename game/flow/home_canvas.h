@@ -7,6 +7,8 @@
 // the game controller, which listens, decides what it starts.
 class HomeCanvas : public BaseUI {
 public:
+    static void Register();
+
     Norvale::Core::Runtime::Process::MulticastDelegate<> onTapToPlay;
 
     void SetInfor() { Show(); }

@@ -6,15 +6,19 @@
 
 namespace {
 
-const engine::ComponentRegistration<Level> kLevelType("Level", [](auto& type) {
+const auto kLevelFields = [](auto& type) {
     type.Field("players", &Level::players)
         .Required()
         .Field("colorcam", &Level::colorcam)
         .Operation("Win", &Level::Win)
         .Operation("GetPlayer", &Level::GetPlayer);
-});
+};
 
 }  // namespace
+
+void Level::Register() {
+    engine::RegisterComponent<Level>("Level", kLevelFields);
+}
 
 void Level::Start() {
     if (engine::Camera* camera = engine::Camera::main()) {

@@ -12,6 +12,8 @@ class Player;
 // it is seen against.
 class Level : public engine::Behaviour {
 public:
+    static void Register();
+
     // Filled when the level is authored (GetPlayer); the game uses the list
     // as the template holds it.
     std::vector<engine::Handle<Player>> players;

@@ -3,10 +3,8 @@
 #include "engine/scene/component_registration.h"
 #include "engine/ui/ui_manager.h"
 
-namespace {
-
-const engine::ComponentRegistration<UIMainManager> kUIMainManagerType(
-    "UIMainManager", [](auto& type) {
+void UIMainManager::Register() {
+    engine::RegisterComponent<UIMainManager>("UIMainManager", [](auto& type) {
         type.Field("background", &UIMainManager::background)
             .Required()
             .Field("HomeCanvas", &UIMainManager::HomeCanvas)
@@ -14,8 +12,7 @@ const engine::ComponentRegistration<UIMainManager> kUIMainManagerType(
             .Field("EndCanvas", &UIMainManager::EndCanvas)
             .Required();
     });
-
-}  // namespace
+}
 
 void UIMainManager::Start() {
     QueuePopup = {};

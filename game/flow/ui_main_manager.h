@@ -12,6 +12,8 @@
 // puts behind pop-ups.
 class UIMainManager : public Norvale::Core::Runtime::Singleton::Singleton<UIMainManager> {
 public:
+    static void Register();
+
     engine::Handle<engine::UIElement> background;
     // Pop-ups waiting their turn; made empty on the first frame.
     std::queue<engine::Handle<engine::UIElement>> QueuePopup;

@@ -12,11 +12,11 @@
 
 namespace {
 
-const engine::ComponentRegistration<DrawLine> kDrawLineType("DrawLine", [](auto& type) {
+const auto kDrawLineFields = [](auto& type) {
     type.Field("trail", &DrawLine::trail)
         .Required()
         .Field("delta_distance", &DrawLine::delta_distance, 0.5f);
-});
+};
 
 constexpr int kPrimaryButton = 0;
 // Farther than any room is deep, seen from the camera.
@@ -30,6 +30,10 @@ engine::Vector3 Raised(engine::Vector3 point) {
 }
 
 }  // namespace
+
+void DrawLine::Register() {
+    engine::RegisterComponent<DrawLine>("DrawLine", kDrawLineFields);
+}
 
 void DrawLine::Update() {
     // All three run every frame, so a press also takes the floor point under

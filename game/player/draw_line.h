@@ -18,6 +18,8 @@ class Player;
 // or a game ends.
 class DrawLine : public engine::Behaviour {
 public:
+    static void Register();
+
     // The trail of the finger; its own transform follows the finger.
     engine::Handle<engine::TrailRenderer> trail;
     // The least distance between consecutive route points, scene units.

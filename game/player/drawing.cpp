@@ -8,7 +8,7 @@
 #include "game/player/line_texture.h"
 
 std::shared_ptr<engine::Texture> Drawing::lineTex() {
-    return engine::World::Current().System<LineTexture>().texture();
+    return engine::World::Current().State<LineTexture>().texture();
 }
 
 void Drawing::DrawLine(engine::Rect rect) {
@@ -59,7 +59,7 @@ void Drawing::DrawLine(engine::Vector2 pointA, engine::Vector2 pointB, engine::C
                                          engine::Vector2(pointA.x, pointA.y + 0.5f));
     engine::GUIUtility::RotateAroundPivot(angle, pointA);
     engine::GUI::DrawTexture(engine::Rect(pointA.x, pointA.y, 1.0f, 1.0f),
-                             engine::World::Current().System<LineTexture>().Get());
+                             engine::World::Current().State<LineTexture>().Get());
 
     engine::GUI::SetMatrix(savedMatrix);
     engine::GUI::SetColor(savedColor);

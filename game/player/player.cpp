@@ -12,7 +12,7 @@
 
 namespace {
 
-const engine::ComponentRegistration<Player> kPlayerType("Player", [](auto& type) {
+const auto kPlayerFields = [](auto& type) {
     type.Field("PlayerType", &Player::PlayerType, ::PlayerType::Assassin)
         .Field("animator", &Player::animator)
         .Required()
@@ -29,7 +29,7 @@ const engine::ComponentRegistration<Player> kPlayerType("Player", [](auto& type)
         .Field("fxspark", &Player::fxspark)
         .Required()
         .Operation("Dance", &Player::Dance);
-});
+};
 
 // Long enough for the attack to play out before the character stands idle.
 constexpr engine::WaitForSeconds kAttackLength{2.0f};
@@ -39,6 +39,10 @@ constexpr int kPathResolution = 10;
 constexpr float kLookAhead = 0.1f;
 
 }  // namespace
+
+void Player::Register() {
+    engine::RegisterComponent<Player>("Player", kPlayerFields);
+}
 
 void Player::Start() {
     const auto index = static_cast<std::size_t>(PlayerType);

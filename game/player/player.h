@@ -22,6 +22,8 @@
 // killed it. Its death loses the game.
 class Player : public engine::Behaviour, public Ihuman {
 public:
+    static void Register();
+
     ::PlayerType PlayerType = ::PlayerType::Assassin;
     // The model shown now; replaced by the one of PlayerType on the first frame.
     engine::Handle<engine::Animator> animator;

@@ -12,6 +12,7 @@
 #include "engine/render/null_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "tests/support/standard_world.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
     }
 
     // Its pointer is what the script feeds.
-    engine::World world_;
+    engine::test::StandardWorld world_;
     // CTest runs the cases of this file side by side, so each gets its own.
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /

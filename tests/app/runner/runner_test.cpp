@@ -30,8 +30,8 @@ TEST(RunnerTest, StepsTenSecondsByDefault) {
         << run.output;
 }
 
-// Component types register themselves from static objects; a library linked
-// as a plain archive loses them wherever no code names the type.
+// The runner registers every module's types before it loads, so a scene file
+// can name the studio library's components though no runner code does.
 TEST(RunnerTest, SceneFilesCanNameTheLibrarysComponents) {
     const CommandRun run =
         RunRunner("tests/app/runner/fixtures/library_components.json --frames 2");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process/process_types.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_object.h"
 #include "tests/core/process/probe_process.h"
@@ -19,6 +20,7 @@ using process_test::ProbeProcess;
 class ProcessRythmerTest : public engine::test::WorldFixture {
 protected:
     ProcessRythmerTest() {
+        Norvale::Core::Runtime::Process::RegisterProcessTypes();
         rythmer = engine::SceneObject::Create("Rythmer")->AddComponent<ProcessRythmer>();
         probe = std::make_shared<ProbeProcess>("P", journal);
         rythmer->ProcessManager().LaunchProcess(probe);

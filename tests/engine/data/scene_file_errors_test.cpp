@@ -7,6 +7,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/physics/physics_types.h"
 #include "engine/scene/resources.h"
+#include "tests/engine/data/test_components.h"
 #include "tests/support/world_fixture.h"
 
 namespace engine {
@@ -56,7 +57,11 @@ const std::string kFile = "scenes/s.json: ";
 class SceneFileErrorsTest : public test::WorldFixture,
                             public ::testing::WithParamInterface<BadFile> {
 protected:
-    SceneFileErrorsTest() { RegisterPhysicsTypes(); }
+    SceneFileErrorsTest() { 
+        RegisterPhysicsTypes();
+        RegisterPhysicsTypes();
+    test::RegisterTestComponents();
+    }
 };
 
 TEST_P(SceneFileErrorsTest, GivesOneErrorAndLoadsNothing) {

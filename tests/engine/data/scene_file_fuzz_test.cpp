@@ -14,6 +14,8 @@
 #include "engine/platform/log_capture.h"
 #include "engine/scene/tag_table.h"
 #include "engine/scene/world.h"
+#include "engine/systems/standard_systems.h"
+#include "tests/engine/data/test_components.h"
 
 namespace engine {
 namespace {
@@ -124,8 +126,10 @@ void MutateText(std::string& text, std::mt19937& random) {
 // error and nothing built.
 void ExpectCleanOutcome(const std::string& scene, const std::string& prefab) {
     RegisterPhysicsTypes();
+    test::RegisterTestComponents();
     LogCapture log;
     World world;
+    InstallStandardSystems(world);
     MemoryAssetSource assets;
     assets.Set("scenes/s.json", scene);
     assets.Set("prefabs/guard.json", prefab);

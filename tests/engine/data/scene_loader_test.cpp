@@ -23,7 +23,11 @@ using test::Vision;
 
 class SceneLoaderTest : public test::WorldFixture {
 protected:
-    SceneLoaderTest() { RegisterPhysicsTypes(); }
+    SceneLoaderTest() { 
+        RegisterPhysicsTypes();
+        RegisterPhysicsTypes();
+    test::RegisterTestComponents();
+    }
     static void SetUpTestSuite() { TagTable::Add("Trap"); }
 
     LoadedScene Load(const std::string& scene) {

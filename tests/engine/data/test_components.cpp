@@ -7,21 +7,15 @@
 namespace engine::test {
 namespace {
 
-const EnumRegistration<Kind> kKind("Kind", {{"Assassin", Kind::Assassin},
-                                            {"Thief", Kind::Thief},
-                                            {"Worker", Kind::Worker}});
-
-const RecordRegistration<Tuning> kTuning("Tuning", [](auto& record) {
+const auto kTuningFields = [](auto& record) {
     record.Field("speed", &Tuning::speed, 1.5f)
         .Field("lives", &Tuning::lives, 3)
         .Field("kind", &Tuning::kind);
-});
+};
 
-const ComponentRegistration<Vision> kVision("Vision", [](auto& type) {
-    type.Field("viewAngle", &Vision::viewAngle, 90.0f);
-});
+const auto kVisionFields = [](auto& type) { type.Field("viewAngle", &Vision::viewAngle, 90.0f); };
 
-const ComponentRegistration<Guard> kGuard("Guard", [](auto& type) {
+const auto kGuardFields = [](auto& type) {
     type.Field("speed", &Guard::speed, 2.0f)
         .Field("count", &Guard::count, 7)
         .Field("small", &Guard::small)
@@ -41,11 +35,21 @@ const ComponentRegistration<Guard> kGuard("Guard", [](auto& type) {
         .Field("partners", &Guard::partners)
         .Field("tuning", &Guard::tuning)
         .Field("tunings", &Guard::tunings);
-});
+};
 
-const ComponentRegistration<Sentry> kSentry("Sentry", [](auto& type) {
+const auto kSentryFields = [](auto& type) {
     type.template Base<Guard>().Field("alertness", &Sentry::alertness, 0.5f);
-});
+};
 
 }  // namespace
+
+void RegisterTestComponents() {
+    RegisterEnum<Kind>(
+        "Kind", {{"Assassin", Kind::Assassin}, {"Thief", Kind::Thief}, {"Worker", Kind::Worker}});
+    RegisterRecord<Tuning>("Tuning", kTuningFields);
+    RegisterComponent<Vision>("Vision", kVisionFields);
+    RegisterComponent<Guard>("Guard", kGuardFields);
+    RegisterComponent<Sentry>("Sentry", kSentryFields);
+}
+
 }  // namespace engine::test

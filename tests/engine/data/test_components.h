@@ -65,4 +65,7 @@ public:
     float alertness = 0.0f;
 };
 
+// Registers the types above; each test of scene files calls it first.
+void RegisterTestComponents();
+
 }  // namespace engine::test

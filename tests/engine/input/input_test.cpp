@@ -1,10 +1,12 @@
 #include "engine/input/input.h"
+#include "tests/support/standard_world.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/input/input_system.h"
 #include "engine/input/touch_input.h"
 #include "engine/scene/world.h"
 
@@ -43,7 +45,7 @@ protected:
         return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
     }
 
-    World world_;
+    test::StandardWorld world_;
     std::vector<std::string> log_;
     std::vector<FingerEvent::Subscription> subscriptions_;
 };
@@ -148,10 +150,11 @@ TEST(FingerEvent, HandlersAddedDuringARaiseStartWithTheNextOne) {
     EXPECT_EQ(late, 1);
 }
 
-// A scene with no canvas still needs its pointer read every frame: feeding
-// the first event is what brings the world's input stage.
-TEST(InputInAWorld, FeedingAnEventMakesTheWorldReadThePointerEachFrame) {
+// A scene with no canvas still needs its pointer read every frame: the input
+// system installed in the world does it at its stage.
+TEST(InputInAWorld, TheInstalledInputSystemReadsThePointerEachFrame) {
     World world;
+    world.Install<InputSystem>();
     Input::Feed(PointerEvent::Down({10, 20}));
     world.Step();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));

@@ -12,6 +12,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
+#include "engine/physics/physics_types.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/behaviour.h"
@@ -22,7 +23,10 @@
 namespace engine {
 namespace {
 
-class Colliders : public test::WorldFixture {};
+class Colliders : public test::WorldFixture {
+protected:
+    Colliders() { RegisterPhysicsTypes(); }
+};
 
 struct PlacementCase {
     const char* name;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/log_capture.h"
 #include "engine/scene/scene_object.h"
@@ -139,12 +140,14 @@ TEST(PhysicsAcrossWorlds, QueriesReachTheSceneOfTheWorldThatExistsNow) {
         object->AddComponent<BoxCollider>();
     };
     auto first = std::make_unique<World>();
+    first->Install<PhysicsSystem>();
     boxAt({0, 0, 5});
     ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward()));
     Physics::SetQueriesHitTriggers(false);
     first.reset();
 
     World second;
+    second.Install<PhysicsSystem>();
     EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Forward()))
         << "the first world's box went with it";
     EXPECT_TRUE(Physics::queriesHitTriggers()) << "a new scene starts from the defaults";

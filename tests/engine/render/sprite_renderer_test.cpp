@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "tests/support/world_fixture.h"
@@ -19,6 +20,8 @@ namespace {
 
 class SpriteRendererTest : public WorldFixture {
 protected:
+    SpriteRendererTest() { RegisterRenderTypes(); }
+
     SpriteRenderer* AddSprite(const char* name = "Sprite") {
         return SceneObject::Create(name)->AddComponent<SpriteRenderer>();
     }

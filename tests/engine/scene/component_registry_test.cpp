@@ -45,30 +45,35 @@ public:
     explicit NeedsArguments(int) {}
 };
 
-const EnumRegistration<Kind> kKindType("RegistryKind", {{"Assassin", Kind::Assassin},
-                                                        {"Thief", Kind::Thief},
-                                                        {"Worker", Kind::Worker}});
+const auto kProfileFields = [](auto& record) { record.Field("Level", &Profile::Level, 3); };
 
-const RecordRegistration<Profile> kProfileType("RegistryProfile", [](auto& record) {
-    record.Field("Level", &Profile::Level, 3);
-});
-
-const ComponentRegistration<Trap> kTrapType("RegistryTrap", [](auto& type) {
+const auto kTrapFields = [](auto& type) {
     type.Field("isOpen", &Trap::isOpen, true).Operation("Open", &Trap::Open);
-});
+};
 
-const ComponentRegistration<Laser> kLaserType("RegistryLaser", [](auto& type) {
+const auto kLaserFields = [](auto& type) {
     type.template Base<Trap>()
         .Field("speed", &Laser::speed, 2.5f)
         .Field("kind", &Laser::kind)
         .Field("wired", &Laser::wired)
         .Field("profile", &Laser::profile)
         .Field("label", &Laser::label);
-});
+};
 
-const ComponentRegistration<NeedsArguments> kNeedsArgumentsType("RegistryNeedsArguments");
+void RegisterTestTypes() {
+    RegisterEnum<Kind>(
+        "RegistryKind",
+        {{"Assassin", Kind::Assassin}, {"Thief", Kind::Thief}, {"Worker", Kind::Worker}});
+    RegisterRecord<Profile>("RegistryProfile", kProfileFields);
+    RegisterComponent<Trap>("RegistryTrap", kTrapFields);
+    RegisterComponent<Laser>("RegistryLaser", kLaserFields);
+    RegisterComponent<NeedsArguments>("RegistryNeedsArguments");
+}
 
-using ComponentRegistryTest = test::WorldFixture;
+class ComponentRegistryTest : public test::WorldFixture {
+protected:
+    ComponentRegistryTest() { RegisterTestTypes(); }
+};
 
 TEST_F(ComponentRegistryTest, TheFactoryMakesARegisteredTypeWithItsDeclaredDefaults) {
     SceneObject* object = SceneObject::Create("laser");
@@ -167,4 +172,5 @@ TEST_F(ComponentRegistryTest, TheRegistryFindsTypesByTheirOneName) {
 }
 
 }  // namespace
+
 }  // namespace engine

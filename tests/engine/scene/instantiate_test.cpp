@@ -48,11 +48,11 @@ protected:
     }
 };
 
-const RecordRegistration<Target> kTargetType("InstantiateTarget", [](auto& record) {
+const auto kTargetFields = [](auto& record) {
     record.Field("object", &Target::object).Field("weight", &Target::weight);
-});
+};
 
-const ComponentRegistration<Linker> kLinkerType("InstantiateLinker", [](auto& type) {
+const auto kLinkerFields = [](auto& type) {
     type.Field("child", &Linker::child)
         .Field("childTransform", &Linker::childTransform)
         .Field("self", &Linker::self)
@@ -60,16 +60,21 @@ const ComponentRegistration<Linker> kLinkerType("InstantiateLinker", [](auto& ty
         .Field("list", &Linker::list)
         .Field("target", &Linker::target)
         .Field("value", &Linker::value);
-});
+};
 
-const ComponentRegistration<Marker> kMarkerType("InstantiateMarker", [](auto& type) {
-    type.Field("value", &Marker::value);
-});
+const auto kMarkerFields = [](auto& type) { type.Field("value", &Marker::value); };
+
+void RegisterTestTypes() {
+    RegisterRecord<Target>("InstantiateTarget", kTargetFields);
+    RegisterComponent<Linker>("InstantiateLinker", kLinkerFields);
+    RegisterComponent<Marker>("InstantiateMarker", kMarkerFields);
+}
 
 class InstantiateTest : public test::WorldFixture {
 protected:
     // root (Linker) -> child (Marker) -> grandchild (inactive, Marker)
     void SetUp() override {
+        RegisterTestTypes();
         outside = SceneObject::Create("outside");
         root = SceneObject::CreateTemplate("root");
         root->SetTag("Enemy");
@@ -184,4 +189,5 @@ TEST_F(InstantiateTest, ANullOriginalLogsAnErrorAndGivesNothing) {
 }
 
 }  // namespace
+
 }  // namespace engine

@@ -24,16 +24,21 @@ public:
 
 std::vector<std::string> Listener::calls;
 
-const ComponentRegistration<Listener> kListenerType("MessagesListener", [](auto& type) {
+const auto kListenerFields = [](auto& type) {
     type.Operation("OnFastInstantiate", &Listener::OnFastInstantiate)
         .Operation("Take", &Listener::Take);
-});
+};
+
+void RegisterTestTypes() {
+    RegisterComponent<Listener>("MessagesListener", kListenerFields);
+}
 
 class MessagesTest : public test::WorldFixture {
 protected:
     // root -> child -> grandchild, with a listener on each, and an inactive
     // listener child under root.
     void SetUp() override {
+        RegisterTestTypes();
         Listener::calls.clear();
         root = SceneObject::Create("root");
         child = SceneObject::Create("child");
@@ -95,4 +100,5 @@ TEST_F(MessagesTest, AnArgumentOfTheWrongTypeIsAnError) {
 }
 
 }  // namespace
+
 }  // namespace engine

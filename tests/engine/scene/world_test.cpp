@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(WorldTest, AFrameRunsSystemsAndCallbacksInItsFixedOrder) {
-    world.System<StageRecorder>();
+    world.Install<StageRecorder>();
     SceneObject::Create("everything")->AddComponent<Everything>();
     StepFrames(1);
     events.clear();
@@ -84,11 +84,22 @@ TEST_F(WorldTest, AFrameRunsSystemsAndCallbacksInItsFixedOrder) {
                             "render", "gui", "OnGUI", "end of frame", "end-of-frame routine"));
 }
 
-TEST_F(WorldTest, SystemsAreMadeOncePerWorld) {
+TEST_F(WorldTest, ASystemIsFoundOnceInstalled) {
     EXPECT_EQ(world.FindSystem<StageRecorder>(), nullptr);
-    StageRecorder& made = world.System<StageRecorder>();
-    EXPECT_EQ(&world.System<StageRecorder>(), &made);
-    EXPECT_EQ(world.FindSystem<StageRecorder>(), &made);
+    StageRecorder& installed = world.Install<StageRecorder>();
+    EXPECT_EQ(&world.System<StageRecorder>(), &installed);
+    EXPECT_EQ(world.FindSystem<StageRecorder>(), &installed);
+}
+
+// No log capture here: the assertion's message has to reach standard error.
+TEST(WorldDeathTest, AMissingOrTwiceInstalledSystemAssertsWithAClearMessage) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#endif
+    World world;
+    EXPECT_DEATH(world.System<StageRecorder>(), "StageRecorder is not installed in this world");
+    world.Install<StageRecorder>();
+    EXPECT_DEATH(world.Install<StageRecorder>(), "may be installed only once");
 }
 
 TEST_F(WorldTest, GameTimeAdvancesByTheFixedStepOrByWhatTheCallerSays) {

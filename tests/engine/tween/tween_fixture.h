@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tween_types.h"
 #include "tests/engine/math/math_expect.h"
 #include "tests/support/world_fixture.h"
 
@@ -12,6 +13,8 @@ namespace engine::test {
 // A world with helpers to place objects and to step until a tween is done.
 class TweenFixture : public WorldFixture {
 protected:
+    TweenFixture() { RegisterTweenTypes(); }
+
     static constexpr float kFrame = World::kDefaultFixedStep;
 
     Transform& Place(Vector3 position, const std::string& name = "mover") {

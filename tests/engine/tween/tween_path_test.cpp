@@ -8,12 +8,16 @@
 #include "engine/scene/field_type_of.h"
 #include "engine/tween/loop_type.h"
 #include "engine/tween/path_type.h"
+#include "engine/tween/tween_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace engine {
 namespace {
 
-class TweenPathTest : public test::WorldFixture {};
+class TweenPathTest : public test::WorldFixture {
+protected:
+    TweenPathTest() { RegisterTweenTypes(); }
+};
 
 TEST_F(TweenPathTest, SceneFilesCanMakeOneAndSetItsWaypoints) {
     SceneObject* guard = SceneObject::Create("guard");
@@ -38,6 +42,7 @@ TEST_F(TweenPathTest, ACopyCarriesItsOwnWaypoints) {
 }
 
 TEST(TweenEnumerationTest, LevelDataMayNameTheValues) {
+    RegisterTweenTypes();
     const auto& pathTypes = FieldTypeOf<PathType>().enumerators;
     ASSERT_EQ(pathTypes.size(), 3u);
     EXPECT_EQ(pathTypes[1].name, "CatmullRom");

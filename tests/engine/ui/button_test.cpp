@@ -21,9 +21,13 @@ public:
     void Amount(int value) { presses += value; }
 };
 
-const ComponentRegistration<ClickCounter> kClickCounterType("ClickCounter", [](auto& type) {
+const auto kClickCounterFields = [](auto& type) {
     type.Operation("Press", &ClickCounter::Press).Operation("Amount", &ClickCounter::Amount);
-});
+};
+
+void RegisterTestTypes() {
+    RegisterComponent<ClickCounter>("ClickCounter", kClickCounterFields);
+}
 
 // Lets touches through inside a hole, the way a tutorial dim does.
 class HoleFilter : public Component, public ICanvasRaycastFilter {
@@ -37,6 +41,7 @@ public:
 class ButtonTest : public UiFixture {
 protected:
     ButtonTest() {
+        RegisterTestTypes();
         counter = SceneObject::Create("Screen")->AddComponent<ClickCounter>();
         RectTransform* rect =
             AddRect("PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
@@ -127,4 +132,5 @@ TEST_F(ButtonTest, AnInactiveOrNotInteractableButtonIgnoresTaps) {
 }
 
 }  // namespace
+
 }  // namespace engine::test

@@ -1,4 +1,5 @@
 #include "engine/ui/gui.h"
+#include "tests/support/standard_world.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class GuiTest : public testing::Test {
 protected:
     void SetUp() override { GUI::BeginFrame(kScreenHeight); }
     void TearDown() override { GUI::BeginFrame(kScreenHeight); }
-    World world_;
+    test::StandardWorld world_;
     std::shared_ptr<Texture> pixel_ = std::make_shared<Texture>(1, 1);
 };
 

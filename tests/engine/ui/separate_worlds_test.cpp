@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/gui.h"
+#include "tests/support/standard_world.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 TEST(SeparateWorlds, KeepTheirOwnPointerGuiAndScreen) {
     const auto pixel = std::make_shared<Texture>(1, 1);
     const Color red(1, 0, 0, 1);
-    World first;
+    test::StandardWorld first;
     Screen::SetSize(400, 800);
     int firstDowns = 0;
     TouchInput::OnFingerDown.Subscribe([&firstDowns](const Finger&) { ++firstDowns; });
@@ -26,7 +27,7 @@ TEST(SeparateWorlds, KeepTheirOwnPointerGuiAndScreen) {
     GUI::SetColor(red);
     GUI::DrawTexture(Rect(0, 0, 4, 4), pixel);
 
-    World second;
+    test::StandardWorld second;
     EXPECT_EQ(Screen::width(), 720) << "a new world starts on the default screen";
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_TRUE(Input::fingers().empty());

@@ -24,16 +24,21 @@ public:
     void OutFinish() { calls.push_back("out finish"); }
 };
 
-const ComponentRegistration<HookRecorder> kHookRecorderType("HookRecorder", [](auto& type) {
+const auto kHookRecorderFields = [](auto& type) {
     type.Operation("InStart", &HookRecorder::InStart)
         .Operation("InFinish", &HookRecorder::InFinish)
         .Operation("OutStart", &HookRecorder::OutStart)
         .Operation("OutFinish", &HookRecorder::OutFinish);
-});
+};
+
+void RegisterTestTypes() {
+    RegisterComponent<HookRecorder>("HookRecorder", kHookRecorderFields);
+}
 
 class UIElementTest : public UiFixture {
 protected:
     UIElementTest() {
+        RegisterTestTypes();
         RectTransform* rect = AddRect("Home", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         screen = rect->sceneObject();
         recorder = screen->AddComponent<HookRecorder>();
@@ -114,4 +119,5 @@ TEST_F(UIElementTest, PopUpsGetABackgroundCopyUnderTheManagersParent) {
 }
 
 }  // namespace
+
 }  // namespace engine::test

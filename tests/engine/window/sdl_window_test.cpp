@@ -1,4 +1,5 @@
 #include "engine/window/sdl_window.h"
+#include "tests/support/standard_world.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ protected:
     // Declared first so it outlives the window and its GL context.
     test::IgnoreGlDriverLeaks driverLeaks_;
     // The window hands its size and pointer events to the current world.
-    World world_;
+    test::StandardWorld world_;
     std::unique_ptr<SdlWindow> window_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/world.h"
 #include "engine/ui/gui.h"
+#include "tests/support/standard_world.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
     void SetUp() override { GUI::BeginFrame(kScreenHeight); }
     void TearDown() override { GUI::BeginFrame(kScreenHeight); }
 
-    engine::World world_;
+    engine::test::StandardWorld world_;
 };
 
 struct BandCase {

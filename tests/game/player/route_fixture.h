@@ -20,6 +20,7 @@
 #include "game/common/scene_constants.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
+#include "tests/game/support/game_types.h"
 #include "tests/game/player/project_assets.h"
 #include "tests/support/world_fixture.h"
 
@@ -36,7 +37,7 @@ protected:
     static constexpr float kLineHeight = 0.1f;
 
     RouteFixture() {
-        RegisterCommonTypes();
+        RegisterGameTypes();
         assets.Set("data/route_config.json", R"({ "format": 1, "objects": [
             { "id": "config", "components": [ { "type": "Config", "speedplayer": 4 } ] } ] })");
         assets.Set("levels/route_room.json", R"({ "format": 1, "objects": [
@@ -80,8 +81,6 @@ protected:
             return;
         }
         scene = std::move(*loaded);
-        // The game scene's canvases bring in the input stage; this one has none.
-        world.System<engine::InputSystem>();
         controller = scene.Find("controller")->GetComponent<GameController>();
         drawLine = scene.Find("draw")->GetComponent<DrawLine>();
         // The first frame starts the level build, which stands a tenth of a

@@ -7,14 +7,12 @@
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
-#include "game/common/common_types.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/tutorial/hand_controller.h"
-#include "game/tutorial/tutorial_types.h"
+#include "tests/game/support/game_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -28,9 +26,7 @@ std::string AssetsRoot() {
 class GameSceneHandTest : public engine::test::WorldFixture {
 protected:
     GameSceneHandTest() {
-        engine::RegisterPhysicsTypes();
-        RegisterCommonTypes();
-        RegisterTutorialTypes();
+        RegisterGameTypes();
         HandController::ResetSettings();
         engine::Input::Reset();
         engine::Screen::SetSize(1080, 1920);
