@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/field_editor_hints.h"
+
 namespace engine {
 
 struct FieldType;
@@ -17,6 +19,7 @@ struct Field {
     // Writes the declared default to the field's address; empty when the
     // field declares none and keeps what the constructor gave it.
     std::function<void(void* value)> applyDefault;
+    FieldEditorHints editor;
 };
 
 }  // namespace engine
