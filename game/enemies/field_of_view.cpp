@@ -14,6 +14,7 @@
 #include "engine/scene/component_registration.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/enemies/edge_info.h"
 #include "game/enemies/ihideable.h"
 
 namespace {
@@ -152,80 +153,92 @@ void FieldOfView::DrawFieldOfView() {
 }
 
 void FieldOfView::CastPass(std::span<const float> yaws, float viewRadius) {
+    ViewCast(yaws, viewRadius, casts_);
+    FindEdges(viewRadius);
+    std::size_t nextEdge = 0;
+    for (std::size_t i = 0; i < casts_.size(); ++i) {
+        if (nextEdge < edges_.size() && edges_[nextEdge].index == i) {
+            const EdgeInfo edge(edges_[nextEdge].minPoint, edges_[nextEdge].maxPoint);
+            if (edge.pointA != engine::Vector3::Zero()) {
+                viewPoints.push_back(edge.pointA);
+            }
+            if (edge.pointB != engine::Vector3::Zero()) {
+                viewPoints.push_back(edge.pointB);
+            }
+            ++nextEdge;
+        }
+        viewPoints.push_back(casts_[i].point);
+    }
+}
+
+void FieldOfView::ViewCast(std::span<const float> globalAngles, float viewRadius,
+                           std::vector<ViewCastInfo>& casts) {
     const engine::Vector3 origin = transform()->position();
     directions_.clear();
-    for (const float yaw : yaws) {
-        directions_.push_back(DirFromAngle(yaw, true));
+    for (const float angle : globalAngles) {
+        directions_.push_back(DirFromAngle(angle, true));
     }
-    hits_.resize(yaws.size());
+    hits_.resize(globalAngles.size());
     {
         const SyncPause pause;
         engine::Physics::RaycastMany(origin, directions_, hits_, viewRadius, obstacleMask);
     }
-    ViewCastInfo oldViewCast;
-    for (std::size_t i = 0; i < yaws.size(); ++i) {
+    casts.clear();
+    for (std::size_t i = 0; i < globalAngles.size(); ++i) {
         const engine::RaycastHit& hit = hits_[i];
-        const ViewCastInfo newViewCast =
-            hit.collider
-                ? ViewCastInfo(true, hit.point, hit.distance, yaws[i])
-                : ViewCastInfo(false, origin + directions_[i] * viewRadius, viewRadius, yaws[i]);
-        if (i > 0) {
+        if (hit.collider) {
+            casts.emplace_back(true, hit.point, hit.distance, globalAngles[i]);
+        } else {
+            casts.emplace_back(false, origin + directions_[i] * viewRadius, viewRadius,
+                               globalAngles[i]);
+        }
+    }
+}
+
+// An edge lies between neighbours of which one hit and the other did not, or
+// both hit at distances further apart than the threshold. Each middle ray is
+// judged against the near-side cast the search began from, not against the
+// side it has narrowed to. A side no step reaches keeps (0, 0, 0).
+void FieldOfView::FindEdges(float viewRadius) {
+    edges_.clear();
+    for (std::size_t i = 1; i < casts_.size(); ++i) {
+        const ViewCastInfo& oldViewCast = casts_[i - 1];
+        const ViewCastInfo& newViewCast = casts_[i];
+        const bool edgeDstThresholdExceeded =
+            std::fabs(oldViewCast.distance - newViewCast.distance) > edgeDstThreshold;
+        if (oldViewCast.hit != newViewCast.hit ||
+            (oldViewCast.hit && newViewCast.hit && edgeDstThresholdExceeded)) {
+            edges_.push_back({.index = i,
+                              .minAngle = oldViewCast.angle,
+                              .maxAngle = newViewCast.angle,
+                              .minPoint = engine::Vector3::Zero(),
+                              .maxPoint = engine::Vector3::Zero()});
+        }
+    }
+    if (edges_.empty()) {
+        return;
+    }
+    for (int iteration = 0; iteration < edgeResolveIterations; ++iteration) {
+        edgeYaws_.clear();
+        for (const EdgeSearch& edge : edges_) {
+            edgeYaws_.push_back((edge.minAngle + edge.maxAngle) * 0.5f);
+        }
+        ViewCast(edgeYaws_, viewRadius, edgeCasts_);
+        for (std::size_t e = 0; e < edges_.size(); ++e) {
+            EdgeSearch& edge = edges_[e];
+            const ViewCastInfo& minViewCast = casts_[edge.index - 1];
+            const ViewCastInfo& newViewCast = edgeCasts_[e];
             const bool edgeDstThresholdExceeded =
-                std::fabs(oldViewCast.distance - newViewCast.distance) > edgeDstThreshold;
-            if (oldViewCast.hit != newViewCast.hit ||
-                (oldViewCast.hit && newViewCast.hit && edgeDstThresholdExceeded)) {
-                const EdgeInfo edge = FindEdge(oldViewCast, newViewCast, viewRadius);
-                if (edge.pointA != engine::Vector3::Zero()) {
-                    viewPoints.push_back(edge.pointA);
-                }
-                if (edge.pointB != engine::Vector3::Zero()) {
-                    viewPoints.push_back(edge.pointB);
-                }
+                std::fabs(minViewCast.distance - newViewCast.distance) > edgeDstThreshold;
+            if (newViewCast.hit == minViewCast.hit && !edgeDstThresholdExceeded) {
+                edge.minAngle = newViewCast.angle;
+                edge.minPoint = newViewCast.point;
+            } else {
+                edge.maxAngle = newViewCast.angle;
+                edge.maxPoint = newViewCast.point;
             }
         }
-        viewPoints.push_back(newViewCast.point);
-        oldViewCast = newViewCast;
     }
-}
-
-ViewCastInfo FieldOfView::ViewCast(float globalAngle, float viewRadius) {
-    const engine::Vector3 dir = DirFromAngle(globalAngle, true);
-    const engine::Vector3 origin = transform()->position();
-    engine::RaycastHit hit;
-    bool struck = false;
-    {
-        const SyncPause pause;
-        struck = engine::Physics::Raycast(origin, dir, hit, viewRadius, obstacleMask);
-    }
-    if (struck) {
-        return {true, hit.point, hit.distance, globalAngle};
-    }
-    return {false, origin + dir * viewRadius, viewRadius, globalAngle};
-}
-
-// Bisects between two neighbouring rays that disagree. Each middle ray is
-// judged against `minViewCast` as it was passed in, not against the side the
-// search has narrowed to.
-EdgeInfo FieldOfView::FindEdge(ViewCastInfo minViewCast, ViewCastInfo maxViewCast,
-                               float viewRadius) {
-    float minAngle = minViewCast.angle;
-    float maxAngle = maxViewCast.angle;
-    engine::Vector3 minPoint = engine::Vector3::Zero();
-    engine::Vector3 maxPoint = engine::Vector3::Zero();
-    for (int i = 0; i < edgeResolveIterations; ++i) {
-        const float angle = (minAngle + maxAngle) * 0.5f;
-        const ViewCastInfo newViewCast = ViewCast(angle, viewRadius);
-        const bool edgeDstThresholdExceeded =
-            std::fabs(minViewCast.distance - newViewCast.distance) > edgeDstThreshold;
-        if (newViewCast.hit == minViewCast.hit && !edgeDstThresholdExceeded) {
-            minAngle = angle;
-            minPoint = newViewCast.point;
-        } else {
-            maxAngle = angle;
-            maxPoint = newViewCast.point;
-        }
-    }
-    return {minPoint, maxPoint};
 }
 
 // The fan's apex is the object's own origin; the outline follows in the order

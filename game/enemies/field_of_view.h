@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -13,7 +14,6 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
-#include "game/enemies/edge_info.h"
 #include "game/enemies/view_cast_info.h"
 
 // A guard's vision cone. After all movement each frame it casts a fan of
@@ -59,18 +59,36 @@ protected:
     void LateUpdate() override;
 
 private:
+    // One edge search between the casts at `index` - 1 and `index` of a pass.
+    struct EdgeSearch {
+        std::size_t index = 0;
+        float minAngle = 0.0f;
+        float maxAngle = 0.0f;
+        engine::Vector3 minPoint;
+        engine::Vector3 maxPoint;
+    };
+
     void DrawFieldOfView();
-    // Casts the rays of one pass, all `yaws` at once, then walks their
-    // results in order, searching the edges between neighbours.
+    // Casts one pass, searches the edges between its neighbours and appends
+    // the outline in sweep order.
     void CastPass(std::span<const float> yaws, float viewRadius);
-    ViewCastInfo ViewCast(float globalAngle, float viewRadius);
-    EdgeInfo FindEdge(ViewCastInfo minViewCast, ViewCastInfo maxViewCast, float viewRadius);
+    // Casts a ray per yaw, all in one batch; the results are those of one
+    // query per ray.
+    void ViewCast(std::span<const float> globalAngles, float viewRadius,
+                  std::vector<ViewCastInfo>& casts);
+    // Bisects every edge of `casts_` at once, one batch of middle rays per
+    // step.
+    void FindEdges(float viewRadius);
     void FindVisibleTargets();
     engine::Routine FindTargetsWithDelay(float delay);
     void BuildMesh();
 
     // Scratch space of a pass, kept so a rebuild allocates only its mesh.
     std::vector<float> yaws_;
+    std::vector<float> edgeYaws_;
     std::vector<engine::Vector3> directions_;
     std::vector<engine::RaycastHit> hits_;
+    std::vector<ViewCastInfo> casts_;
+    std::vector<ViewCastInfo> edgeCasts_;
+    std::vector<EdgeSearch> edges_;
 };
