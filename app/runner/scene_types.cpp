@@ -7,6 +7,7 @@
 #include "engine/tween/tween_types.h"
 #include "engine/ui/ui_types.h"
 #include "game/common/common_types.h"
+#include "game/enemies/enemies_types.h"
 #include "game/flow/flow_types.h"
 #include "game/player/player_types.h"
 #include "game/tutorial/tutorial_types.h"
@@ -20,6 +21,7 @@ void RegisterSceneTypes() {
     Norvale::Core::Runtime::TickManager::RegisterTickTypes();
     RegisterCommonTypes();
     RegisterPlayerTypes();
+    RegisterEnemiesTypes();
     RegisterFlowTypes();
     RegisterTutorialTypes();
 }

@@ -114,21 +114,19 @@ void TriangleTree::Build(std::span<const Triangle> triangles) {
     }
 }
 
+// A leaf turns along its middle triangle: neighbours in the list lie alike,
+// and the extent holds every corner whatever the frame, so a frame read from
+// one triangle costs a third of the leaf's work and loses little tightness.
 void TriangleTree::FitLeaf(Node& node, std::span<const Triangle> triangles) const {
-    Vector3 along;
-    Vector3 across;
-    for (const Triangle& t : triangles) {
-        const Vector3 ab = t.b - t.a;
-        const Vector3 bc = t.c - t.b;
-        const Vector3 ca = t.a - t.c;
-        const float lab = ab.SqrMagnitude();
-        const float lbc = bc.SqrMagnitude();
-        const float lca = ca.SqrMagnitude();
-        AddAligned(along, lab >= lbc && lab >= lca ? ab : (lbc >= lca ? bc : ca));
-        // Unnormalised, so larger triangles weigh more.
-        AddAligned(across, Vector3::Cross(ab, bc));
-    }
-    MakeFrame(along, across, node.axes);
+    const Triangle& middle = triangles[triangles.size() / 2];
+    const Vector3 ab = middle.b - middle.a;
+    const Vector3 bc = middle.c - middle.b;
+    const Vector3 ca = middle.a - middle.c;
+    const float lab = ab.SqrMagnitude();
+    const float lbc = bc.SqrMagnitude();
+    const float lca = ca.SqrMagnitude();
+    const Vector3 along = lab >= lbc && lab >= lca ? ab : (lbc >= lca ? bc : ca);
+    MakeFrame(along, Vector3::Cross(ab, bc), node.axes);
     Extent extent(node.axes);
     for (const Triangle& t : triangles) {
         extent.Add(t.a);

@@ -58,6 +58,16 @@ public:
         return *this;
     }
 
+    // A field with what the level editor shows beside it.
+    template <class M, class C, class D>
+    ComponentDescriptor& Field(std::string name, M C::*member, D defaultValue,
+                               FieldEditorHints editor) {
+        engine::Field field = MakeField<T>(std::move(name), member, std::move(defaultValue));
+        field.editor = std::move(editor);
+        type_.AddField(std::move(field));
+        return *this;
+    }
+
     template <class R, class C>
     ComponentDescriptor& Operation(std::string name, R (C::*function)()) {
         static_assert(std::is_base_of_v<C, T>);

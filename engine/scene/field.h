@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/field_editor_hints.h"
+
 namespace engine {
 
 struct FieldType;
@@ -19,6 +21,7 @@ struct Field {
     // Writes the declared default to the field's address; empty when the
     // field declares none and keeps what the constructor gave it.
     std::function<void(void* value)> applyDefault;
+    FieldEditorHints editor;
 
     // A reference (or list of references) the component cannot work without:
     // a scene file that leaves it, or an element of it, empty is refused.

@@ -21,9 +21,10 @@ class World;
 // through Tween.
 class TweenSystem final : public WorldSystem {
 public:
-    // Tweens that set no ease use this one, as the common tween libraries of
-    // the field do: fast at first, slowing into the end.
-    static constexpr Ease kDefaultEase = Ease::OutQuad;
+    // Tweens that set no ease use this one. An even pace is what a player
+    // reads as walking, patrolling or flying; an eased end made long walks
+    // crawl for seconds before they stopped.
+    static constexpr Ease kDefaultEase = Ease::Linear;
 
     explicit TweenSystem(World& world);
     ~TweenSystem() override;

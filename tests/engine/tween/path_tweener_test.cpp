@@ -44,13 +44,15 @@ TEST_F(PathTweenerTest, LinearEaseAtASpeedCoversEqualDistancesEachFrame) {
     }
 }
 
-TEST_F(PathTweenerTest, WithoutAnEaseTheDefaultSlowsIntoTheEnd) {
-    // The default ease is out-quadratic: three quarters of the way at half time.
+TEST_F(PathTweenerTest, WithoutAnEaseTheDefaultKeepsAnEvenPaceToTheEnd) {
+    // A walk at a speed covers the same ground in every second, its last too.
     Transform& mover = Place({0, 0, 0});
     const std::vector<Vector3> route{{0, 0, 0}, {12, 0, 0}};
-    Tween::Path(mover, route, 1.0f);
-    StepSeconds(0.5f);
-    EXPECT_TRUE(Near(mover.position(), {9, 0, 0}, 1e-3f));
+    Tween::Path(mover, route, 4.0f).SetSpeedBased();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Near(mover.position(), {6, 0, 0}, 1e-3f));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Near(mover.position(), {10, 0, 0}, 1e-3f));
 }
 
 TEST_F(PathTweenerTest, ARouteOfOnePointCompletesAtOnce) {

@@ -152,15 +152,15 @@ TEST_F(TweenTest, ATweenMadeInAnUpdateMovesInThatFramesTweenStage) {
 }
 
 TEST_F(TweenTest, TheDefaultEaseIsAWorldSettingReadWhenATweenIsMade) {
-    EXPECT_EQ(Tween::DefaultEase(), Ease::OutQuad);
+    EXPECT_EQ(Tween::DefaultEase(), Ease::Linear);
     Transform& early = Place({0, 0, 0}, "early");
     Tween::LocalMove(early, {4, 0, 0}, 1.0f);
-    Tween::SetDefaultEase(Ease::Linear);
+    Tween::SetDefaultEase(Ease::OutQuad);
     Transform& late = Place({0, 0, 0}, "late");
     Tween::LocalMove(late, {4, 0, 0}, 1.0f);
     StepSeconds(0.5f);
-    EXPECT_NEAR(early.localPosition().x, 3.0f, 1e-4f);
-    EXPECT_NEAR(late.localPosition().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(early.localPosition().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(late.localPosition().x, 3.0f, 1e-4f);
 }
 
 TEST_F(TweenTest, LookAtOnAMoveWarnsAndChangesNothing) {

@@ -5,6 +5,7 @@
 #include "engine/tween/tween_types.h"
 #include "engine/ui/ui_types.h"
 #include "game/common/common_types.h"
+#include "game/enemies/enemies_types.h"
 #include "game/flow/flow_types.h"
 #include "game/player/player_types.h"
 #include "game/tutorial/tutorial_types.h"
@@ -18,6 +19,7 @@ inline void RegisterGameTypes() {
     engine::RegisterUiTypes();
     RegisterCommonTypes();
     RegisterPlayerTypes();
+    RegisterEnemiesTypes();
     RegisterFlowTypes();
     RegisterTutorialTypes();
 }
