@@ -7,4 +7,8 @@ void Screen::SetSize(int width, int height) {
     height_ = height > 0 ? height : 1;
 }
 
+void Screen::SetDpi(float dpi) {
+    dpi_ = dpi > 0.0f ? dpi : 0.0f;
+}
+
 }  // namespace engine
