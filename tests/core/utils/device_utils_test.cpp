@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/render/screen.h"
 
@@ -16,6 +17,11 @@ struct ScreenCase {
     float inches;
     DeviceType type;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << " x " << c.height << " at " << c.dpi << " dpi";
+}
 
 class DeviceUtilsTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
