@@ -2,6 +2,7 @@
 
 #include "core/process/process_types.h"
 #include "core/tick/tick_types.h"
+#include "core/tutorial/tutorial_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
@@ -19,6 +20,7 @@ void RegisterSceneTypes() {
     engine::RegisterUiTypes();
     Norvale::Core::Runtime::Process::RegisterProcessTypes();
     Norvale::Core::Runtime::TickManager::RegisterTickTypes();
+    Norvale::Core::Runtime::Tutorial::RegisterTutorialTypes();
     RegisterCommonTypes();
     RegisterPlayerTypes();
     RegisterEnemiesTypes();

@@ -40,6 +40,9 @@ public:
         screenWidth_ = width > 0 ? width : 1;
         screenHeight_ = height > 0 ? height : 1;
     }
+    // Dots per inch of the display, 0 while the back end has not said.
+    float screenDpi() const { return screenDpi_; }
+    void SetScreenDpi(float dpi) { screenDpi_ = dpi > 0.0f ? dpi : 0.0f; }
 
     void RunStage(FrameStage stage) override;
 
@@ -54,6 +57,7 @@ private:
     // A portrait phone until a back end says otherwise.
     int screenWidth_ = 720;
     int screenHeight_ = 1280;
+    float screenDpi_ = 0.0f;
     std::vector<GeometryBatch> screenSpace_;
 };
 

@@ -17,4 +17,12 @@ void Screen::SetSize(int width, int height) {
     World::Current().System<RenderSystem>().SetScreenSize(width, height);
 }
 
+float Screen::dpi() {
+    return World::Current().System<RenderSystem>().screenDpi();
+}
+
+void Screen::SetDpi(float dpi) {
+    World::Current().System<RenderSystem>().SetScreenDpi(dpi);
+}
+
 }  // namespace engine

@@ -10,6 +10,11 @@ public:
     static int height();
     // Sizes below one pixel are raised to one so nothing divides by zero.
     static void SetSize(int width, int height);
+    // Dots per inch of the display, 0 while the back end has not said (a
+    // headless run, or a display that does not report it).
+    static float dpi();
+    // Negative values count as unknown.
+    static void SetDpi(float dpi);
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ const bool kGraphicFields = [] {
 }  // namespace
 
 Graphic::Graphic(const Graphic& other)
-    : Component(other), color(other.color), raycastTarget(other.raycastTarget) {}
+    : Behaviour(other), color(other.color), raycastTarget(other.raycastTarget) {}
 
 void Graphic::SetColor(Color value) {
     color = value;

@@ -5,7 +5,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/render/texture.h"
-#include "engine/scene/component.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/vertex_helper.h"
 
 namespace engine {
@@ -19,10 +19,11 @@ class RectTransform;
 // buffer (in the graphic's local space) and lets the mesh modifiers on the
 // object change it. Touches hit a graphic when it is a raycast target, the
 // point lies in its rectangle and every raycast filter on its object agrees.
-class Graphic : public Component {
+// A behaviour, so that a graphic whose mesh follows other elements can track
+// them every frame; graphics that override no per-frame callback cost nothing
+// in the frame loop.
+class Graphic : public Behaviour {
 public:
-    using Component::SetEnabled;
-
     Color color = Color::White();
     bool raycastTarget = true;
 

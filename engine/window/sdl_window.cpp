@@ -96,6 +96,11 @@ void SdlWindow::RefreshDrawableSize() {
     SDL_GL_GetDrawableSize(handles_->window, &drawableWidth_, &drawableHeight_);
     SDL_GetWindowSize(handles_->window, &windowWidth_, &windowHeight_);
     Screen::SetSize(drawableWidth_, drawableHeight_);
+    float diagonalDpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(handles_->window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &diagonalDpi, nullptr, nullptr) == 0) {
+        Screen::SetDpi(diagonalDpi);
+    }
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
