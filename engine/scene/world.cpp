@@ -16,7 +16,7 @@ namespace {
 World* currentWorld = nullptr;
 
 Behaviour* AsBehaviour(Component& component) {
-    return dynamic_cast<Behaviour*>(&component);
+    return component.componentType().isBehaviour() ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 bool WakesBefore(const Component* a, const Component* b) {
@@ -260,6 +260,14 @@ void World::OnParentChanged(SceneObject& object) {
 }
 
 void World::UpdateActivation(SceneObject& root) {
+    // A lone object (a pooled bullet, an effect) needs none of the bookkeeping
+    // of a tree, and is switched often enough for its cost to show.
+    if (root.transform()->childCount() == 0) {
+        if (RecomputeActive(root)) {
+            ApplyActivation(root, root.activeInHierarchy_);
+        }
+        return;
+    }
     struct Change {
         Handle<SceneObject> object;
         bool active;
@@ -271,14 +279,8 @@ void World::UpdateActivation(SceneObject& root) {
     while (!pending.empty()) {
         SceneObject& object = *pending.back();
         pending.pop_back();
-        const Transform* parent = object.transform()->parent();
-        const bool parentActive = parent ? parent->sceneObject()->activeInHierarchy_
-                                         : object.membership_ != SceneMembership::Template;
-        const bool active = object.activeSelf_ && parentActive && !object.destroyed_ &&
-                            object.membership_ != SceneMembership::Template;
-        if (active != object.activeInHierarchy_) {
-            object.activeInHierarchy_ = active;
-            changes.push_back({&object, active});
+        if (RecomputeActive(object)) {
+            changes.push_back({&object, object.activeInHierarchy_});
         }
         const Transform& transform = *object.transform();
         for (int child = transform.childCount() - 1; child >= 0; --child) {
@@ -290,17 +292,33 @@ void World::UpdateActivation(SceneObject& root) {
     // finds when its turn comes.
     for (const Change& change : changes) {
         SceneObject* object = change.object.Get();
-        if (!object || object->destroyed_) {
-            continue;
+        if (object && !object->destroyed_) {
+            ApplyActivation(*object, change.active);
         }
-        for (std::size_t i = 0; i < object->components_.size(); ++i) {
-            RefreshComponent(*object->components_[i]);
-        }
-        if (!change.active) {
-            for (std::size_t i = 0; i < object->components_.size(); ++i) {
-                if (Behaviour* behaviour = AsBehaviour(*object->components_[i])) {
-                    routines_.StopAll(behaviour);
-                }
+    }
+}
+
+bool World::RecomputeActive(SceneObject& object) {
+    const Transform* parent = object.transform()->parent();
+    const bool parentActive = parent ? parent->sceneObject()->activeInHierarchy_
+                                     : object.membership_ != SceneMembership::Template;
+    const bool active = object.activeSelf_ && parentActive && !object.destroyed_ &&
+                        object.membership_ != SceneMembership::Template;
+    if (active == object.activeInHierarchy_) {
+        return false;
+    }
+    object.activeInHierarchy_ = active;
+    return true;
+}
+
+void World::ApplyActivation(SceneObject& object, bool active) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        RefreshComponent(*object.components_[i]);
+    }
+    if (!active && !routines_.empty()) {
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            if (Behaviour* behaviour = AsBehaviour(*object.components_[i])) {
+                routines_.StopAll(behaviour);
             }
         }
     }
@@ -334,7 +352,9 @@ void World::Enable(Component& component) {
             startQueue_.emplace_back(behaviour);
         }
     }
-    Invoke([&component] { component.OnEnable(); });
+    if (component.componentType().overridesOnEnable()) {
+        Invoke([&component] { component.OnEnable(); });
+    }
 }
 
 void World::Disable(Component& component) {
@@ -342,7 +362,9 @@ void World::Disable(Component& component) {
     if (Behaviour* behaviour = AsBehaviour(component)) {
         runList_.Remove(*behaviour);
     }
-    Invoke([&component] { component.OnDisable(); });
+    if (component.componentType().overridesOnDisable()) {
+        Invoke([&component] { component.OnDisable(); });
+    }
 }
 
 void World::DestroyObject(SceneObject& object, bool immediate) {
