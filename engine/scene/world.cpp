@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/platform/assert.h"
@@ -312,8 +313,18 @@ bool World::RecomputeActive(SceneObject& object) {
 }
 
 void World::ApplyActivation(SceneObject& object, bool active) {
+    // A transform has no lifecycle callbacks of its own, so switching it is
+    // skipped: a third of the work for a lone pooled object.
+    static_assert(std::is_same_v<decltype(&Transform::Awake), void (Component::*)()> &&
+                      std::is_same_v<decltype(&Transform::OnEnable), void (Component::*)()> &&
+                      std::is_same_v<decltype(&Transform::OnDisable), void (Component::*)()> &&
+                      std::is_same_v<decltype(&Transform::OnDestroy), void (Component::*)()>,
+                  "Transforms are skipped by activation; one with callbacks must not be");
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        RefreshComponent(*object.components_[i]);
+        Component* component = object.components_[i].get();
+        if (component != object.transform_) {
+            RefreshComponent(*component);
+        }
     }
     if (!active && !routines_.empty()) {
         for (std::size_t i = 0; i < object.components_.size(); ++i) {
