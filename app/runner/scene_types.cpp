@@ -1,8 +1,10 @@
 #include "app/runner/scene_types.h"
 
+#include "core/pool/pool_types.h"
 #include "core/process/process_types.h"
 #include "core/tick/tick_types.h"
 #include "core/tutorial/tutorial_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
@@ -15,9 +17,11 @@
 
 void RegisterSceneTypes() {
     engine::RegisterPhysicsTypes();
+    engine::RegisterAudioTypes();
     engine::RegisterTweenTypes();
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
+    Norvale::Core::Runtime::Pool::RegisterPoolTypes();
     Norvale::Core::Runtime::Process::RegisterProcessTypes();
     Norvale::Core::Runtime::TickManager::RegisterTickTypes();
     Norvale::Core::Runtime::Tutorial::RegisterTutorialTypes();

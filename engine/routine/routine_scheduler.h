@@ -41,6 +41,8 @@ public:
     void ResumeEndOfFrame();
 
     std::size_t RunningCount() const;
+    // No routine is running or waiting to be cleared away: nothing to stop.
+    bool empty() const { return routines_.empty(); }
     std::size_t RunningCount(const void* owner) const;
 
     // Called by the awaiters when a routine suspends.

@@ -7,8 +7,15 @@
 namespace engine {
 
 ComponentType::ComponentType(const std::type_info& type, CreateFunction create, CloneFunction clone,
-                             SelfFunction self)
-    : type_(type), name_(TypeName(type)), create_(create), clone_(clone), self_(self) {}
+                             SelfFunction self, Traits traits)
+    : type_(type),
+      name_(TypeName(type)),
+      create_(create),
+      clone_(clone),
+      self_(self),
+      isBehaviour_(traits.isBehaviour),
+      overridesOnEnable_(traits.overridesOnEnable),
+      overridesOnDisable_(traits.overridesOnDisable) {}
 
 std::unique_ptr<Component> ComponentType::Create() const {
     if (!create_) {

@@ -15,7 +15,52 @@
 
 namespace engine {
 
+class Behaviour;
 class Component;
+
+namespace detail {
+
+// Looks OnEnable and OnDisable up as seen from a class derived from T, so
+// protected overrides are visible; still declared by Component means T never
+// overrode it. A private override cannot be named from here and counts as
+// one, and so does every callback of a final class, which cannot be probed.
+template <class T>
+struct LifecycleProbe : T {
+    static constexpr bool OverridesOnEnable() {
+        if constexpr (requires { &LifecycleProbe::OnEnable; }) {
+            return !std::is_same_v<decltype(&LifecycleProbe::OnEnable), void (Component::*)()>;
+        } else {
+            return true;
+        }
+    }
+    static constexpr bool OverridesOnDisable() {
+        if constexpr (requires { &LifecycleProbe::OnDisable; }) {
+            return !std::is_same_v<decltype(&LifecycleProbe::OnDisable), void (Component::*)()>;
+        } else {
+            return true;
+        }
+    }
+};
+
+template <class T>
+constexpr bool OverridesOnEnable() {
+    if constexpr (std::is_final_v<T>) {
+        return true;
+    } else {
+        return LifecycleProbe<T>::OverridesOnEnable();
+    }
+}
+
+template <class T>
+constexpr bool OverridesOnDisable() {
+    if constexpr (std::is_final_v<T>) {
+        return true;
+    } else {
+        return LifecycleProbe<T>::OverridesOnDisable();
+    }
+}
+
+}  // namespace detail
 
 // What the engine knows about one component class: the name it is registered
 // under, how to make and copy one, and the fields and operations it declares.
@@ -45,6 +90,13 @@ public:
     bool registered() const { return registered_; }
     std::type_index type() const { return type_; }
     const ComponentType* base() const { return base_; }
+    // Whether the class derives from Behaviour: known here so activation,
+    // which asks for every component it touches, needs no dynamic_cast.
+    bool isBehaviour() const { return isBehaviour_; }
+    // Whether the class has an OnEnable or OnDisable of its own, so pooled
+    // objects switched on and off often skip the empty calls.
+    bool overridesOnEnable() const { return overridesOnEnable_; }
+    bool overridesOnDisable() const { return overridesOnDisable_; }
 
     // A new component with the declared defaults applied, or nullptr when the
     // class cannot be made without arguments.
@@ -77,8 +129,14 @@ private:
     using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
     using SelfFunction = void* (*)(Component&);
 
+    struct Traits {
+        bool isBehaviour;
+        bool overridesOnEnable;
+        bool overridesOnDisable;
+    };
+
     ComponentType(const std::type_info& type, CreateFunction create, CloneFunction clone,
-                  SelfFunction self);
+                  SelfFunction self, Traits traits);
     std::unique_ptr<Component> Adopt(std::unique_ptr<Component> component) const;
 
     std::type_index type_;
@@ -90,6 +148,9 @@ private:
     // owner its fields and operations expect.
     SelfFunction self_;
     const ComponentType* base_ = nullptr;
+    bool isBehaviour_;
+    bool overridesOnEnable_;
+    bool overridesOnDisable_;
     std::vector<Field> fields_;
     std::vector<Operation> operations_;
     std::uint8_t behaviourCallbacks_ = 0xFF;
@@ -108,9 +169,12 @@ ComponentType& ComponentType::Of() {
             return std::make_unique<T>(static_cast<const T&>(original));
         };
     }
-    static ComponentType type(typeid(T), create, clone, [](Component& component) -> void* {
-        return static_cast<T*>(&component);
-    });
+    static ComponentType type(
+        typeid(T), create, clone,
+        [](Component& component) -> void* { return static_cast<T*>(&component); },
+        Traits{.isBehaviour = std::is_base_of_v<Behaviour, T>,
+               .overridesOnEnable = detail::OverridesOnEnable<T>(),
+               .overridesOnDisable = detail::OverridesOnDisable<T>()});
     return type;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/platform/assert.h"
@@ -31,7 +32,7 @@ private:
 };
 
 Behaviour* AsBehaviour(Component& component) {
-    return dynamic_cast<Behaviour*>(&component);
+    return component.componentType().isBehaviour() ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 bool WakesBefore(const Component* a, const Component* b) {
@@ -296,6 +297,14 @@ void World::OnParentChanged(SceneObject& object) {
 }
 
 void World::UpdateActivation(SceneObject& root) {
+    // A lone object (a pooled bullet, an effect) needs none of the bookkeeping
+    // of a tree, and is switched often enough for its cost to show.
+    if (root.transform()->childCount() == 0) {
+        if (RecomputeActive(root)) {
+            ApplyActivation(root, root.activeInHierarchy_);
+        }
+        return;
+    }
     struct Change {
         Handle<SceneObject> object;
         bool active;
@@ -307,14 +316,8 @@ void World::UpdateActivation(SceneObject& root) {
     while (!pending.empty()) {
         SceneObject& object = *pending.back();
         pending.pop_back();
-        const Transform* parent = object.transform()->parent();
-        const bool parentActive = parent ? parent->sceneObject()->activeInHierarchy_
-                                         : object.membership_ != SceneMembership::Template;
-        const bool active = object.activeSelf_ && parentActive && !object.destroyed_ &&
-                            object.membership_ != SceneMembership::Template;
-        if (active != object.activeInHierarchy_) {
-            object.activeInHierarchy_ = active;
-            changes.push_back({&object, active});
+        if (RecomputeActive(object)) {
+            changes.push_back({&object, object.activeInHierarchy_});
         }
         const Transform& transform = *object.transform();
         for (int child = transform.childCount() - 1; child >= 0; --child) {
@@ -326,17 +329,43 @@ void World::UpdateActivation(SceneObject& root) {
     // finds when its turn comes.
     for (const Change& change : changes) {
         SceneObject* object = change.object.Get();
-        if (!object || object->destroyed_) {
-            continue;
+        if (object && !object->destroyed_) {
+            ApplyActivation(*object, change.active);
         }
-        for (std::size_t i = 0; i < object->components_.size(); ++i) {
-            RefreshComponent(*object->components_[i]);
+    }
+}
+
+bool World::RecomputeActive(SceneObject& object) {
+    const Transform* parent = object.transform()->parent();
+    const bool parentActive = parent ? parent->sceneObject()->activeInHierarchy_
+                                     : object.membership_ != SceneMembership::Template;
+    const bool active = object.activeSelf_ && parentActive && !object.destroyed_ &&
+                        object.membership_ != SceneMembership::Template;
+    if (active == object.activeInHierarchy_) {
+        return false;
+    }
+    object.activeInHierarchy_ = active;
+    return true;
+}
+
+void World::ApplyActivation(SceneObject& object, bool active) {
+    // A transform has no lifecycle callbacks of its own, so switching it is
+    // skipped: a third of the work for a lone pooled object.
+    static_assert(std::is_same_v<decltype(&Transform::Awake), void (Component::*)()> &&
+                      std::is_same_v<decltype(&Transform::OnEnable), void (Component::*)()> &&
+                      std::is_same_v<decltype(&Transform::OnDisable), void (Component::*)()> &&
+                      std::is_same_v<decltype(&Transform::OnDestroy), void (Component::*)()>,
+                  "Transforms are skipped by activation; one with callbacks must not be");
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* component = object.components_[i].get();
+        if (component != object.transform_) {
+            RefreshComponent(*component);
         }
-        if (!change.active) {
-            for (std::size_t i = 0; i < object->components_.size(); ++i) {
-                if (Behaviour* behaviour = AsBehaviour(*object->components_[i])) {
-                    routines_.StopAll(behaviour);
-                }
+    }
+    if (!active && !routines_.empty()) {
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            if (Behaviour* behaviour = AsBehaviour(*object.components_[i])) {
+                routines_.StopAll(behaviour);
             }
         }
     }
@@ -370,7 +399,9 @@ void World::Enable(Component& component) {
             startQueue_.emplace_back(behaviour);
         }
     }
-    Invoke([&component] { component.OnEnable(); });
+    if (component.componentType().overridesOnEnable()) {
+        Invoke([&component] { component.OnEnable(); });
+    }
 }
 
 void World::Disable(Component& component) {
@@ -378,7 +409,9 @@ void World::Disable(Component& component) {
     if (Behaviour* behaviour = AsBehaviour(component)) {
         runList_.Remove(*behaviour);
     }
-    Invoke([&component] { component.OnDisable(); });
+    if (component.componentType().overridesOnDisable()) {
+        Invoke([&component] { component.OnDisable(); });
+    }
 }
 
 void World::DestroyObject(SceneObject& object, bool immediate) {

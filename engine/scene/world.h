@@ -122,6 +122,12 @@ private:
     void OnParentChanged(SceneObject& object);
     void OnActiveChanged(SceneObject& object) { UpdateActivation(object); }
     void UpdateActivation(SceneObject& root);
+    // Sets the object's active-in-hierarchy flag from its own flag and its
+    // parent's; true when it changed.
+    bool RecomputeActive(SceneObject& object);
+    // Brings the object's components up to its flag, as it was when the
+    // change was found.
+    void ApplyActivation(SceneObject& object, bool active);
     void RefreshComponent(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);

@@ -53,6 +53,31 @@ public:
     int ExecutionOrder() const override { return Order; }
 };
 
+// Plain components hear enable and disable too, whether the override is
+// private or on a class nobody can derive from.
+class PrivateSwitch : public Component {
+public:
+    explicit PrivateSwitch(Events* events) : events_(events) {}
+
+private:
+    void OnEnable() override { events_->push_back(name() + ".OnEnable"); }
+    void OnDisable() override { events_->push_back(name() + ".OnDisable"); }
+
+    Events* events_;
+};
+
+class FinalSwitch final : public Component {
+public:
+    explicit FinalSwitch(Events* events) : events_(events) {}
+
+protected:
+    void OnEnable() override { events_->push_back(name() + ".final.OnEnable"); }
+    void OnDisable() override { events_->push_back(name() + ".final.OnDisable"); }
+
+private:
+    Events* events_;
+};
+
 class LifecycleTest : public test::WorldFixture {
 protected:
     Recorder* Add(const std::string& id, SceneObject* object = nullptr) {
@@ -97,6 +122,24 @@ TEST_F(LifecycleTest, DeactivationDisablesAndReactivationEnablesWithoutASecondSt
     recorder->sceneObject()->SetActive(true);
     StepFrames(1);
     EXPECT_THAT(Take(), ElementsAre("a.OnEnable", "a.Update", "a.LateUpdate", "a.OnGUI"));
+}
+
+TEST_F(LifecycleTest, SwitchingReachesPlainComponentsOnLoneObjectsAndInTrees) {
+    SceneObject* lone = SceneObject::Create("lone");
+    lone->AddComponent<PrivateSwitch>(&events);
+    lone->AddComponent<FinalSwitch>(&events);
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<PrivateSwitch>(&events);
+    EXPECT_THAT(Take(), ElementsAre("lone.OnEnable", "lone.final.OnEnable", "child.OnEnable"));
+
+    lone->SetActive(false);
+    parent->SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("lone.OnDisable", "lone.final.OnDisable", "child.OnDisable"));
+    lone->SetActive(true);
+    parent->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("lone.OnEnable", "lone.final.OnEnable", "child.OnEnable"));
 }
 
 TEST_F(LifecycleTest, ParentDeactivationReachesChildrenButKeepsTheirOwnFlag) {
