@@ -19,7 +19,7 @@
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
-#include "tests/game/support/game_types.h"
+#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::string ProjectRoot() {
 class FirstRouteTest : public engine::test::WorldFixture {
 protected:
     FirstRouteTest() {
-        RegisterGameTypes();
+        RegisterSceneTypes();
         engine::Screen::SetSize(720, 1280);
         std::string problem;
         script = InputScript::Load(ProjectRoot() + "/assets/scripts/first_route.txt", problem);

@@ -21,7 +21,7 @@
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
 #include "tests/game/flow/screen_objects.h"
-#include "tests/game/support/game_types.h"
+#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 // The game scene built in code: a main camera, the three managers, path
@@ -41,7 +41,7 @@ protected:
     }
 
     FlowFixture() {
-        RegisterGameTypes();
+        RegisterSceneTypes();
         engine::SpawnScope wakeTogether;
         camera = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
         camera->sceneObject()->SetTag("MainCamera");

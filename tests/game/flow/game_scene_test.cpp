@@ -18,7 +18,7 @@
 #include "game/common/scene_constants.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
-#include "tests/game/support/game_types.h"
+#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -33,7 +33,7 @@ std::string AssetsRoot() {
 class GameSceneTest : public engine::test::WorldFixture {
 protected:
     GameSceneTest() {
-        RegisterGameTypes();
+        RegisterSceneTypes();
         engine::Screen::SetSize(1080, 1920);
         loaded = engine::SceneLoader(assets).Load("scenes/game.json");
     }

@@ -20,7 +20,7 @@
 #include "game/common/scene_constants.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
-#include "tests/game/support/game_types.h"
+#include "app/runner/scene_types.h"
 #include "tests/game/player/project_assets.h"
 #include "tests/support/world_fixture.h"
 
@@ -37,7 +37,7 @@ protected:
     static constexpr float kLineHeight = 0.1f;
 
     RouteFixture() {
-        RegisterGameTypes();
+        RegisterSceneTypes();
         assets.Set("data/route_config.json", R"({ "format": 1, "objects": [
             { "id": "config", "components": [ { "type": "Config", "speedplayer": 4 } ] } ] })");
         assets.Set("levels/route_room.json", R"({ "format": 1, "objects": [

@@ -12,7 +12,7 @@
 #include "game/flow/home_canvas.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/tutorial/hand_controller.h"
-#include "tests/game/support/game_types.h"
+#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::string AssetsRoot() {
 class GameSceneHandTest : public engine::test::WorldFixture {
 protected:
     GameSceneHandTest() {
-        RegisterGameTypes();
+        RegisterSceneTypes();
         HandController::ResetSettings();
         engine::Input::Reset();
         engine::Screen::SetSize(1080, 1920);

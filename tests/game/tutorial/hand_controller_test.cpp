@@ -16,7 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/sprite.h"
-#include "tests/game/support/game_types.h"
+#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -40,7 +40,7 @@ std::shared_ptr<engine::Sprite> Picture(float width, float height, Vector2 finge
 // pictures differ in size and fingertip.
 class HandControllerTest : public engine::test::WorldFixture {
 protected:
-    static void SetUpTestSuite() { RegisterGameTypes(); }
+    static void SetUpTestSuite() { RegisterSceneTypes(); }
 
     HandControllerTest() {
         HandController::ResetSettings();
