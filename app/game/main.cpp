@@ -25,6 +25,7 @@
 #include "engine/window/main_loop.h"
 #include "engine/window/sdl_window.h"
 #include "game/common/common_types.h"
+#include "game/hazards/hazards_types.h"
 #include "game/tutorial/hand_controller.h"
 #include "game/tutorial/tutorial_types.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     // game with its error line and no window flashing up.
     engine::RegisterPhysicsTypes();
     RegisterCommonTypes();
+    RegisterHazardsTypes();
     RegisterTutorialTypes();
     HandController::isShowHand = arguments->hand;
     engine::World world;

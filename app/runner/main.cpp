@@ -19,6 +19,7 @@
 #include "engine/platform/random_generator.h"
 #include "engine/scene/world.h"
 #include "game/common/common_types.h"
+#include "game/hazards/hazards_types.h"
 #include "game/tutorial/tutorial_types.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
 
     engine::RegisterPhysicsTypes();
     RegisterCommonTypes();
+    RegisterHazardsTypes();
     RegisterTutorialTypes();
     engine::World world;
     engine::Log::SetSink([&world](engine::LogLevel level, std::string_view message) {
