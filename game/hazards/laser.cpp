@@ -9,7 +9,9 @@
 #include "engine/render/material.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "game/hazards/human_killer.h"
+#include "game/hazards/laser_texture.h"
 #include "game/hazards/laser_trap.h"
 
 void Laser::Register() {
@@ -30,6 +32,14 @@ void Laser::OnEditor(const std::vector<engine::Vector3>& start,
     for (std::size_t i = 0; i < laid; ++i) {
         if (laser[i]) {
             laser[i]->SetPositions({start[i], end[i]});
+        }
+    }
+}
+
+void Laser::Awake() {
+    for (const engine::Handle<engine::LineRenderer>& beam : laser) {
+        if (beam && !beam->material().mainTexture()) {
+            beam->material().SetMainTexture(engine::World::Current().System<LaserTexture>().Get());
         }
     }
 }

@@ -33,6 +33,9 @@ public:
     static void Register();
 
 protected:
+    // Beams whose material brings no texture get the banded one, so the
+    // scroll shows.
+    void Awake() override;
     // The offset comes from the clock, not from adding up frames, so every
     // fence of one speed scrolls in step and a fence switched back on is
     // where the others are.
