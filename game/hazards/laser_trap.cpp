@@ -16,6 +16,10 @@ void LaserTrap::Register() {
     });
 }
 
+void LaserTrap::Awake() {
+    ShowBeams(isOpen);
+}
+
 void LaserTrap::OnEditor(bool open) {
     ShowBeams(open);
     Trap::OnEditor(open);

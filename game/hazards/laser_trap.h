@@ -26,6 +26,12 @@ public:
 
     static void Register();
 
+protected:
+    // Trigger contacts are found before the first frame's callbacks, so the
+    // beams of a fence laid out closed would kill whoever stands in them
+    // before the fence is switched off; they take the authored state at once.
+    void Awake() override;
+
 private:
     void ShowBeams(bool shown);
 };

@@ -19,6 +19,10 @@ void TriggerTrap::Register() {
     });
 }
 
+void TriggerTrap::Awake() {
+    Arm(false);
+}
+
 void TriggerTrap::OnEditor(bool open) {
     ++move_;
     if (trigger) {

@@ -30,6 +30,12 @@ public:
 
     static void Register();
 
+protected:
+    // Trigger contacts are found before the first frame's callbacks, so a
+    // plate laid out armed would kill whoever stands on it before its state
+    // is applied; it starts disarmed and the first rise arms it.
+    void Awake() override;
+
 private:
     void Arm(bool armed);
 
