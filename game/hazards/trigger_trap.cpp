@@ -34,8 +34,6 @@ void TriggerTrap::OnEditor(bool open) {
 
 void TriggerTrap::Open() {
     const std::uint64_t rise = ++move_;
-    // Harmless while rising, even when the plate was laid out armed.
-    Arm(false);
     if (!trigger) {
         engine::Log::Error("TriggerTrap '" + name() + "' has no spikes to raise");
         return;
