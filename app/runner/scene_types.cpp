@@ -12,6 +12,7 @@
 #include "game/common/common_types.h"
 #include "game/enemies/enemies_types.h"
 #include "game/flow/flow_types.h"
+#include "game/hazards/hazards_types.h"
 #include "game/player/player_types.h"
 #include "game/tutorial/tutorial_types.h"
 
@@ -29,5 +30,6 @@ void RegisterSceneTypes() {
     RegisterPlayerTypes();
     RegisterEnemiesTypes();
     RegisterFlowTypes();
+    RegisterHazardsTypes();
     RegisterTutorialTypes();
 }
