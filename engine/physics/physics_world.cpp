@@ -17,6 +17,15 @@ std::uint32_t LayerBit(int layer) {
     return std::uint32_t{1} << layer;
 }
 
+bool IsFinite(const Aabb& box) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(box.min[axis]) || !std::isfinite(box.max[axis])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 PhysicsWorld::ProxyId PhysicsWorld::Add(const Shape& shape, const Pose& pose, int layer,
@@ -31,6 +40,7 @@ PhysicsWorld::ProxyId PhysicsWorld::Add(const Shape& shape, const Pose& pose, in
     }
     Proxy& proxy = proxies_[id];
     proxy.placed = PlacedShape(shape, pose);
+    proxy.inQueries = IsFinite(proxy.placed.Bounds());
     proxy.key = key;
     proxy.layer = layer;
     proxy.layerBit = LayerBit(layer);
@@ -58,7 +68,11 @@ void PhysicsWorld::Place(ProxyId id, const Shape& shape, const Pose& pose) {
     ENGINE_ASSERT(Contains(id), "placing a shape the world does not hold");
     Proxy& proxy = proxies_[id];
     proxy.placed = PlacedShape(shape, pose);
-    if (!treeStale_ && proxy.treeItem >= 0) {
+    const bool inQueries = IsFinite(proxy.placed.Bounds());
+    if (inQueries != proxy.inQueries) {
+        proxy.inQueries = inQueries;
+        treeStale_ = true;
+    } else if (!treeStale_ && proxy.treeItem >= 0) {
         tree_.Refit(proxy.treeItem, proxy.placed.Bounds());
     }
 }
@@ -80,7 +94,8 @@ void PhysicsWorld::RebuildTree() {
     bounds.reserve(count_);
     for (ProxyId id = 0; id < static_cast<ProxyId>(proxies_.size()); ++id) {
         Proxy& proxy = proxies_[id];
-        if (proxy.alive) {
+        proxy.treeItem = -1;
+        if (proxy.alive && proxy.inQueries) {
             proxy.treeItem = static_cast<int>(treeProxies_.size());
             treeProxies_.push_back(id);
             bounds.push_back(proxy.placed.Bounds());
@@ -227,7 +242,7 @@ void PhysicsWorld::FindTriggerPairs(const LayerCollisionMatrix& matrix, float co
     UpdateTree();
     for (ProxyId id = 0; id < static_cast<ProxyId>(proxies_.size()); ++id) {
         const Proxy& trigger = proxies_[id];
-        if (!trigger.alive || !trigger.isTrigger) {
+        if (!trigger.alive || !trigger.isTrigger || !trigger.inQueries) {
             continue;
         }
         Aabb reach = trigger.placed.Bounds();

@@ -38,6 +38,9 @@ public:
     void SetTrigger(ProxyId id, bool isTrigger);
 
     bool Contains(ProxyId id) const;
+    // False while the shape's bounds are not finite (a pose overflowed or
+    // turned NaN): such a shape meets nothing until it is placed finitely.
+    bool InQueries(ProxyId id) const { return proxies_[id].inQueries; }
     int Count() const { return count_; }
     const PlacedShape& Placed(ProxyId id) const { return proxies_[id].placed; }
     std::int64_t Key(ProxyId id) const { return proxies_[id].key; }
@@ -84,6 +87,7 @@ private:
         int layer = 0;
         int treeItem = -1;
         bool isTrigger = false;
+        bool inQueries = false;
         bool alive = false;
     };
 
