@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class World;
 
 // Draws the world once per frame. At the render stage it moves animators,
@@ -36,12 +37,16 @@ public:
 
 private:
     void BuildFrame();
+    bool DegenerateLens(const Camera& camera);
 
     World& world_;
     Renderer* renderer_ = nullptr;
     NullRenderer nullRenderer_;
     RenderFrame frame_;
     std::vector<OverlaySource> overlaySources_;
+    // The camera last told it cannot project, so it is told once, not once
+    // a frame; 0 while the main camera's lens is sound.
+    int degenerateCamera_ = 0;
 };
 
 }  // namespace engine

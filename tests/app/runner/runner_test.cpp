@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/command_run.h"
@@ -45,6 +46,9 @@ TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
         {"tests/app/runner/fixtures/unknown_component.json",
          "[frame 0] error: tests/app/runner/fixtures/unknown_component.json: object \"guard\", "
          "component \"Gaurd\": expected a registered component type, found an unknown one\n"},
+        // The path is taken as given, never with ".json" added.
+        {"README.md", "[frame 0] error: README.md: expected a scene file ending in .json\n"},
+        {"assets/scenes", "[frame 0] error: assets/scenes: is a folder, not a scene file\n"},
     };
     for (const auto& [scene, output] : cases) {
         const CommandRun run = RunRunner(scene);
@@ -53,9 +57,21 @@ TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
     }
 }
 
+TEST(RunnerTest, AFolderNamedLikeASceneFileIsSaidToBeAFolder) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "runner_test" / "d.json";
+    std::filesystem::create_directories(folder);
+    const CommandRun run = RunRunner(folder.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output,
+              "[frame 0] error: " + folder.generic_string() + ": is a folder, not a scene file\n");
+    std::filesystem::remove_all(folder.parent_path());
+}
+
 TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "no scene file given"},
+        {"''", "expected a scene file, found an empty path"},
         {"a.json b.json", "unexpected argument \"b.json\""},
         {"a.json --fast", "unexpected argument \"--fast\""},
         {"a.json --frames", "--frames needs a value"},
