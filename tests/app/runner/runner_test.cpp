@@ -46,6 +46,15 @@ TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
         {"tests/app/runner/fixtures/unknown_component.json",
          "[frame 0] error: tests/app/runner/fixtures/unknown_component.json: object \"guard\", "
          "component \"Gaurd\": expected a registered component type, found an unknown one\n"},
+        // Poses that once overflowed the physics tree's build.
+        {"tests/app/runner/fixtures/far_out.json",
+         "[frame 0] error: tests/app/runner/fixtures/far_out.json: object \"far\", field "
+         "\"position\": expected a position within 1000000 of the origin on each axis once its "
+         "parents are applied, found [-1.8e+38, 0, 0]\n"},
+        {"tests/app/runner/fixtures/scaled_parent_and_child.json",
+         "[frame 0] error: tests/app/runner/fixtures/scaled_parent_and_child.json: object "
+         "\"giant\", field \"scale\": expected a scale of at most 1000000 on each axis once its "
+         "parents' are applied, found [1e+37, 1e+37, 1e+37]\n"},
         // The path is taken as given, never with ".json" added.
         {"README.md", "[frame 0] error: README.md: expected a scene file ending in .json\n"},
         {"assets/scenes", "[frame 0] error: assets/scenes: is a folder, not a scene file\n"},
