@@ -3,19 +3,23 @@
 //   scene_fuzz_tool dictionary           the registry's names, one a line, in
 //                                        libFuzzer's dictionary format
 //   scene_fuzz_tool scene SEED           the generated scene of SEED
-//   scene_fuzz_tool run COUNT [FIRST] [--jobs N] [--faults DIR]
+//   scene_fuzz_tool run COUNT [FIRST] [--jobs N] [--faults DIR] [--without T,U]
 //                                        loads the scenes of COUNT seeds from
 //                                        FIRST (default 0), each in a process
-//                                        of its own, and counts how they end
+//                                        of its own, and counts how they end;
+//                                        --without leaves component types out
 //
 // A scene faults when its process dies (a crash, an assertion, a sanitizer
-// report); faulting scenes are written to DIR when given.
+// report, more than kMemoryLimit of memory, or no end within kTimeLimit);
+// faulting scenes are written to DIR when given.
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +33,12 @@
 #include "fuzz/scene/scene_generator.h"
 #include "fuzz/scene/scene_run.h"
 
+// Assertions print their stack, and a scene that asks for more memory than
+// a machine running several at once can give fails at the allocation.
+extern "C" const char* __asan_default_options() {
+    return "handle_abort=1:malloc_limit_mb=2048:allocator_may_return_null=0";
+}
+
 namespace {
 
 using engine::fuzz::Choices;
@@ -36,13 +46,14 @@ using engine::fuzz::SceneGenerator;
 using engine::fuzz::SceneRun;
 
 constexpr int kUsageError = 2;
+constexpr unsigned kTimeLimit = 20;
 // Exit codes of a scene's process for each outcome; anything else is a fault.
 constexpr int kOutcomeBase = 10;
 
 int Usage() {
     std::fputs(
         "usage: scene_fuzz_tool dictionary | scene SEED | run COUNT [FIRST] [--jobs N] "
-        "[--faults DIR]\n",
+        "[--faults DIR] [--without TYPE,TYPE]\n",
         stderr);
     return kUsageError;
 }
@@ -92,8 +103,7 @@ std::string OwnFrame(const std::string& line) {
 }
 
 // What a dead scene process said: the sanitizer's summary, a runtime error
-// or an assertion, and where in the project's code it happened when a stack
-// is printed (ASAN_OPTIONS=handle_abort=1 prints one for assertions).
+// or an assertion, and where in the project's code it happened.
 std::string FaultOf(const std::filesystem::path& log) {
     std::ifstream stream(log);
     std::string line;
@@ -135,6 +145,7 @@ int RunMany(const SceneRun& run, const SceneGenerator& generator, long long coun
                 if (log < 0 || dup2(log, STDERR_FILENO) < 0) {
                     _exit(kUsageError);
                 }
+                alarm(kTimeLimit);
                 _exit(RunOne(run, generator, next));
             }
             running.emplace(child, next++);
@@ -147,7 +158,9 @@ int RunMany(const SceneRun& run, const SceneGenerator& generator, long long coun
         if (code >= kOutcomeBase && code < kOutcomeBase + 4) {
             ++tally[code - kOutcomeBase];
         } else {
-            faults.emplace_back(seed, FaultOf(LogOf(tool, seed)));
+            const bool hung = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
+            faults.emplace_back(seed, hung ? "no end within " + std::to_string(kTimeLimit) + " s"
+                                           : FaultOf(LogOf(tool, seed)));
             ++faultKinds[faults.back().second];
         }
         std::filesystem::remove(LogOf(tool, seed));
@@ -180,8 +193,8 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const SceneRun run(ASSETS_DIR, true);
-    const SceneGenerator generator(run.prefabs());
     if (args[0] == "dictionary" && args.size() == 1) {
+        const SceneGenerator generator(run.prefabs());
         for (const std::string& name : generator.Names()) {
             std::printf("\"%s\"\n", Escaped(name).c_str());
         }
@@ -189,6 +202,7 @@ int main(int argc, char** argv) {
     }
     long long seed = 0;
     if (args[0] == "scene" && args.size() == 2 && ParseCount(args[1], seed)) {
+        const SceneGenerator generator(run.prefabs());
         Choices choices(static_cast<std::uint64_t>(seed));
         std::printf("%s\n", generator.Generate(choices).c_str());
         return 0;
@@ -200,16 +214,25 @@ int main(int argc, char** argv) {
     long long first = 0;
     long long jobs = 1;
     std::string faultFolder;
+    std::vector<std::string> without;
     for (std::size_t i = 2; i < args.size(); ++i) {
         if (args[i] == "--jobs" && i + 1 < args.size() && ParseCount(args[i + 1], jobs) &&
             jobs > 0) {
             ++i;
         } else if (args[i] == "--faults" && i + 1 < args.size()) {
             faultFolder = args[++i];
+        } else if (args[i] == "--without" && i + 1 < args.size()) {
+            const std::string_view names = args[++i];
+            for (std::size_t start = 0; start <= names.size();) {
+                const std::size_t end = std::min(names.find(',', start), names.size());
+                without.emplace_back(names.substr(start, end - start));
+                start = end + 1;
+            }
         } else if (i != 2 || !ParseCount(args[i], first)) {
             return Usage();
         }
     }
     std::fflush(stdout);
+    const SceneGenerator generator(run.prefabs(), without);
     return RunMany(run, generator, count, first, static_cast<int>(jobs), faultFolder);
 }

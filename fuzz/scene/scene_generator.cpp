@@ -63,10 +63,12 @@ Limits IntegerLimits(const std::type_index& type) {
 
 }  // namespace
 
-SceneGenerator::SceneGenerator(std::vector<std::string> prefabs) : prefabs_(std::move(prefabs)) {
+SceneGenerator::SceneGenerator(std::vector<std::string> prefabs,
+                               const std::vector<std::string>& without)
+    : prefabs_(std::move(prefabs)) {
     for (const auto& [name, type] : ComponentRegistry::Instance().types()) {
         Component* sample = samples_.Of(*type);
-        if (sample == nullptr) {
+        if (sample == nullptr || std::find(without.begin(), without.end(), name) != without.end()) {
             continue;
         }
         TypeSchema schema{name, type, sample, {}};

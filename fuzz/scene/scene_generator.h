@@ -24,8 +24,11 @@ namespace engine::fuzz {
 // the loaded values do to the engine and the game.
 class SceneGenerator {
 public:
-    // `prefabs` are asset paths without ".json" that instances may place.
-    explicit SceneGenerator(std::vector<std::string> prefabs);
+    // `prefabs` are asset paths without ".json" that instances may place;
+    // component types named in `without` are left out, so that a fault
+    // already known does not hide the others.
+    explicit SceneGenerator(std::vector<std::string> prefabs,
+                            const std::vector<std::string>& without = {});
 
     std::string Generate(Choices& choices) const;
 
