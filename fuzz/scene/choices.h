@@ -14,9 +14,11 @@ public:
     explicit Choices(std::uint64_t seed) : random_(seed) {}
     explicit Choices(std::span<const std::uint8_t> bytes) : bytes_(bytes), fromBytes_(true) {}
 
-    // 0 to count - 1; count is at least 1.
+    // 0 to count - 1; count is at least 1. The first option is the plain
+    // one wherever there is a choice, so short inputs make small scenes.
     int Below(int count);
-    bool Chance(int percent) { return Below(100) < percent; }
+    // False when the bytes have run out.
+    bool Chance(int percent) { return Below(100) >= 100 - percent; }
     template <class T, std::size_t N>
     const T& Pick(const T (&options)[N]) {
         return options[Below(static_cast<int>(N))];

@@ -108,11 +108,11 @@ void SceneGenerator::AddNames(const FieldType& type, std::vector<std::string>& n
 std::string SceneGenerator::Generate(Choices& choices) const {
     Draft draft;
     // Mostly small rooms; now and then a crowd or a long parent chain.
-    const int shape = choices.Below(20);
-    const int count = shape == 0 ? 200 + choices.Below(1800) : 1 + choices.Below(12);
+    const bool crowd = choices.Chance(5);
+    const int count = crowd ? 200 + choices.Below(1800) : 1 + choices.Below(12);
     for (int i = 0; i < count; ++i) {
         std::vector<int> types;
-        const int componentCount = shape == 0 ? choices.Below(2) : choices.Below(4);
+        const int componentCount = crowd ? choices.Below(2) : choices.Below(4);
         for (int c = 0; c < componentCount && !types_.empty(); ++c) {
             types.push_back(choices.Below(static_cast<int>(types_.size())));
         }
@@ -248,7 +248,7 @@ Json SceneGenerator::Number(Choices& choices) const {
     static const double kOrdinary[] = {0, 1, 0.5, 2, 10, -1, 90, 360, 0.1, 5};
     static const double kExtreme[] = {1e-30, 1e-9, -1e-9, 1e30, 3.4e38, -3.4e38, 1e-45,
                                       1e6,   -1e6, 1e9,   -0.0, 1e37,   -1.8e38, 65536};
-    return choices.Chance(70) ? choices.Pick(kOrdinary) : choices.Pick(kExtreme);
+    return choices.Chance(30) ? choices.Pick(kExtreme) : choices.Pick(kOrdinary);
 }
 
 Json SceneGenerator::Integer(const FieldType& type, Choices& choices) const {
@@ -274,10 +274,10 @@ Json SceneGenerator::Placement(bool scale, Choices& choices) const {
     Json floats = Json::array();
     for (int i = 0; i < 3; ++i) {
         const int roll = choices.Below(100);
-        floats.push_back(roll < 2   ? choices.Pick(kBeyond)
-                         : roll < 6 ? choices.Pick(kLarge)
-                         : scale    ? choices.Pick(kScales)
-                                    : choices.Pick(kPositions));
+        floats.push_back(roll >= 98   ? choices.Pick(kBeyond)
+                         : roll >= 94 ? choices.Pick(kLarge)
+                         : scale      ? choices.Pick(kScales)
+                                      : choices.Pick(kPositions));
     }
     return floats;
 }
