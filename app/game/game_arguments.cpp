@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "app/game/screenshot_file.h"
+
 namespace {
 
 template <class T>
@@ -52,6 +54,10 @@ std::optional<GameArguments> GameArguments::Parse(int argc, const char* const* a
             }
         } else if (argument == "--screenshot") {
             arguments.screenshot = argv[++i];
+            if (!ScreenshotFile::IsPngPath(arguments.screenshot)) {
+                problem = "--screenshot takes the .png file to write, not " + Quoted(argv[i]);
+                return std::nullopt;
+            }
         } else if (argument == "--size") {
             if (!ParseSize(argv[++i], arguments.width, arguments.height)) {
                 problem = "--size takes WIDTHxHEIGHT in whole points, such as 720x1280, not " +
@@ -69,6 +75,9 @@ std::optional<GameArguments> GameArguments::Parse(int argc, const char* const* a
             }
         } else if (argument.starts_with("-") || haveScene) {
             problem = "unexpected argument " + Quoted(argument);
+            return std::nullopt;
+        } else if (argument.empty()) {
+            problem = "expected a scene file, found an empty path";
             return std::nullopt;
         } else {
             arguments.scene = argument;
@@ -90,7 +99,8 @@ std::string GameArguments::Help() {
            "\n"
            "Plays a scene file in a window (default: assets/scenes/game.json).\n"
            "  --frames N           stop after N frames (60 a second); default: until closed\n"
-           "  --screenshot F.png   write the last frame to F.png (needs --frames)\n"
+           "  --screenshot F.png   write the last frame to F.png, making its folder if\n"
+           "                       needed (needs --frames)\n"
            "  --size WxH           window size in points (default 540x960)\n"
            "  --script FILE        play the input script FILE (below)\n"
            "  --seed S             seed the shared random generator (default 0)\n"
@@ -108,5 +118,6 @@ std::string GameArguments::Help() {
            "--size it was written for. Blank lines and lines starting with # are skipped.\n"
            "\n"
            "Exit codes: 0 played, 1 the scene could not be loaded, the window could not\n"
-           "open or a screenshot failed, 2 bad arguments or a bad script.\n";
+           "open or a screenshot failed (the game stops at the first that fails), 2 bad\n"
+           "arguments or a bad script.\n";
 }

@@ -24,6 +24,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "app/game/screenshot_file.h"
+
 namespace {
 
 constexpr std::string_view kSpaces = " \t\r";
@@ -72,7 +74,7 @@ bool ParseLine(std::string_view rest, InputScript::Event& event, std::string& pr
     if (kind == "screenshot") {
         event.kind = Kind::Screenshot;
         event.file = std::string(Trim(rest));
-        if (event.file.size() <= 4 || !event.file.ends_with(".png")) {
+        if (!ScreenshotFile::IsPngPath(event.file)) {
             problem = "expected the .png file to write, " + Found(event.file);
             return false;
         }

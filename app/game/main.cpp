@@ -4,8 +4,8 @@
 // script format.
 //
 // Exit codes: 0 when the scene played, 1 when it could not be loaded (the
-// error line says why), the window could not open or a screenshot failed,
-// 2 for bad arguments or a bad script.
+// error line says why), the window could not open or a screenshot failed
+// (the game stops there), 2 for bad arguments or a bad script.
 
 #include <cstdio>
 #include <optional>
@@ -13,6 +13,7 @@
 
 #include "app/game/game_arguments.h"
 #include "app/game/input_script.h"
+#include "app/game/screenshot_file.h"
 #include "app/game/script_player.h"
 #include "app/runner/scene_path.h"
 #include "app/runner/scene_types.h"
@@ -68,7 +69,12 @@ int main(int argc, char** argv) {
     engine::World world;
     engine::InstallStandardSystems(world);
     engine::Random::InitState(arguments->seed);
-    const ScenePath scene = ScenePath::Of(arguments->scene.empty() ? GAME_SCENE : arguments->scene);
+    const std::string sceneFile = arguments->scene.empty() ? GAME_SCENE : arguments->scene;
+    if (const std::string unusable = ScenePath::Problem(sceneFile); !unusable.empty()) {
+        engine::Log::Error(unusable);
+        return 1;
+    }
+    const ScenePath scene = ScenePath::Of(sceneFile);
     const engine::DirectoryAssetSource assets(scene.assetsRoot);
     if (!engine::SceneLoader(assets).Load(scene.file)) {
         return 1;
@@ -91,10 +97,13 @@ int main(int argc, char** argv) {
     const ScriptPlayer player(*script);
     engine::MainLoop::Options loopOptions;
     loopOptions.maxFrames = arguments->frames;
-    loopOptions.screenshotPath = arguments->screenshot;
     loopOptions.beforeFrame = [&player](int frame) { player.Feed(frame); };
-    loopOptions.afterFrame = [&player, &renderer](int frame) {
-        return player.Capture(frame, renderer);
+    // The last frame's screenshot follows the script's for that frame, under
+    // the same rules.
+    loopOptions.afterFrame = [&](int frame) {
+        const bool scripted = player.Capture(frame, renderer);
+        const bool last = frame == arguments->frames && !arguments->screenshot.empty();
+        return scripted && (!last || ScreenshotFile::Write(renderer, arguments->screenshot));
     };
     return engine::MainLoop::Run(*window, world, renderer, loopOptions);
 }

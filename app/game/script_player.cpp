@@ -1,12 +1,10 @@
 #include "app/game/script_player.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
+#include "app/game/screenshot_file.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
-#include "engine/render/screenshot.h"
 
 using Kind = InputScript::Event::Kind;
 
@@ -34,14 +32,7 @@ bool ScriptPlayer::Capture(int frame, engine::Renderer& renderer) const {
         if (event.kind != Kind::Screenshot) {
             continue;
         }
-        // Scripts keep their pictures in a folder of their own, which may not
-        // exist yet; whether it could be made shows when the file is written.
-        const std::filesystem::path folder = std::filesystem::path(event.file).parent_path();
-        std::error_code ignored;
-        if (!folder.empty()) {
-            std::filesystem::create_directories(folder, ignored);
-        }
-        if (!engine::Screenshot::Capture(renderer, event.file)) {
+        if (!ScreenshotFile::Write(renderer, event.file)) {
             written = false;
         }
     }

@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
     });
     engine::Random::InitState(arguments->seed);
 
+    if (const std::string unusable = ScenePath::Problem(arguments->scene); !unusable.empty()) {
+        engine::Log::Error(unusable);
+        engine::Log::SetSink({});
+        return 1;
+    }
     const ScenePath scene = ScenePath::Of(arguments->scene);
     const engine::DirectoryAssetSource assets(scene.assetsRoot);
     const std::optional<engine::LoadedScene> loaded = engine::SceneLoader(assets).Load(scene.file);

@@ -42,6 +42,9 @@ std::optional<RunnerArguments> RunnerArguments::Parse(int argc, const char* cons
         } else if (argument.starts_with("-") || haveScene) {
             problem = "unexpected argument \"" + std::string(argument) + "\"";
             return std::nullopt;
+        } else if (argument.empty()) {
+            problem = "expected a scene file, found an empty path";
+            return std::nullopt;
         } else {
             arguments.scene = argument;
             haveScene = true;

@@ -1,5 +1,7 @@
 #include "app/runner/scene_path.h"
 
+#include <system_error>
+
 namespace {
 
 bool FindAssetsRoot(const std::filesystem::path& file, ScenePath& result) {
@@ -29,4 +31,23 @@ ScenePath ScenePath::Of(const std::filesystem::path& given) {
     result.assetsRoot = file.parent_path();
     result.file = file.filename().generic_string();
     return result;
+}
+
+std::string ScenePath::Problem(const std::filesystem::path& given) {
+    const std::string shown = given.generic_string();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(given, error);
+    if (!std::filesystem::exists(status)) {
+        return shown + ": there is no such file";
+    }
+    if (std::filesystem::is_directory(status)) {
+        return shown + ": is a folder, not a scene file";
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return shown + ": is not a regular file";
+    }
+    if (given.extension() != ".json") {
+        return shown + ": expected a scene file ending in .json";
+    }
+    return {};
 }

@@ -12,4 +12,8 @@ struct ScenePath {
     std::string file;
 
     static ScenePath Of(const std::filesystem::path& given);
+    // Why the path as given cannot be a scene file ("d.json: is a folder,
+    // not a scene file"), or empty when it can. The path is taken as it is:
+    // nothing is added to it.
+    static std::string Problem(const std::filesystem::path& given);
 };

@@ -10,6 +10,8 @@
 #include "engine/data/field_reader.h"
 #include "engine/data/object_reader.h"
 #include "engine/data/reference_checker.h"
+#include "engine/data/world_bound_checker.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 namespace {
@@ -104,6 +106,7 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
         }
     }
     ReferenceChecker(description, samples).Check();
+    WorldBoundChecker::Check(description);
     return description;
 }
 

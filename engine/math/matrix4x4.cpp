@@ -70,14 +70,19 @@ Matrix4x4 Matrix4x4::View(Vector3 position, Quaternion rotation) {
     return result;
 }
 
-Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float near, float far) {
+bool Matrix4x4::IsDegeneratePerspective(float fovYDegrees, float aspect, float near, float far) {
     const float tanHalf = std::tan(fovYDegrees * Mathf::kDeg2Rad * 0.5f);
-    if (!(tanHalf != 0.0f && std::isfinite(tanHalf) && aspect != 0.0f && near != far)) {
+    return !(tanHalf != 0.0f && std::isfinite(tanHalf) && aspect != 0.0f && near != far);
+}
+
+Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float near, float far) {
+    if (IsDegeneratePerspective(fovYDegrees, aspect, near, far)) {
         Log::Error("Matrix4x4::Perspective: degenerate projection (fov " +
                    std::to_string(fovYDegrees) + ", aspect " + std::to_string(aspect) + ", near " +
                    std::to_string(near) + ", far " + std::to_string(far) + ")");
         return Identity();
     }
+    const float tanHalf = std::tan(fovYDegrees * Mathf::kDeg2Rad * 0.5f);
     const float focal = 1.0f / tanHalf;
     Matrix4x4 result;
     result.m[0] = focal / aspect;
@@ -90,7 +95,7 @@ Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float near, fl
 
 Matrix4x4 Matrix4x4::Orthographic(float left, float right, float bottom, float top, float near,
                                   float far) {
-    if (left == right || bottom == top || near == far) {
+    if (IsDegenerateOrthographic(left, right, bottom, top, near, far)) {
         Log::Error("Matrix4x4::Orthographic: empty view box");
         return Identity();
     }

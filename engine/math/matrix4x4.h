@@ -31,12 +31,19 @@ struct Matrix4x4 {
     // into the right-handed view space that Perspective and Orthographic expect.
     static Matrix4x4 View(Vector3 position, Quaternion rotation);
     // OpenGL perspective projection. Degenerate parameters (a zero field of
-    // view or aspect, near equal to far) log an error and give the identity.
+    // view or aspect, near equal to far) log an error and give the identity;
+    // callers that make one every frame from data check first, so the error
+    // is not repeated a frame.
     static Matrix4x4 Perspective(float fovYDegrees, float aspect, float near, float far);
+    static bool IsDegeneratePerspective(float fovYDegrees, float aspect, float near, float far);
     // OpenGL orthographic projection; an empty box logs an error and gives
     // the identity.
     static Matrix4x4 Orthographic(float left, float right, float bottom, float top, float near,
                                   float far);
+    static bool IsDegenerateOrthographic(float left, float right, float bottom, float top,
+                                         float near, float far) {
+        return left == right || bottom == top || near == far;
+    }
 
     constexpr float& operator()(int row, int col) {
         ENGINE_ASSERT(row >= 0 && row < 4 && col >= 0 && col < 4, "Matrix4x4 index out of range");

@@ -1,6 +1,8 @@
 #include "engine/physics/bvh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <numeric>
 
 #include "engine/platform/assert.h"
@@ -14,6 +16,22 @@ constexpr int kBins = 12;
 // Past this depth the binary build splits at the median, which adds at most
 // 31 more levels and so keeps every tree within kMaxDepth.
 constexpr int kMedianDepth = 32;
+
+bool HasNaN(const Aabb& box) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::isnan(box.min[axis]) || std::isnan(box.max[axis])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A box with a NaN corner bounds nothing, and growing a node's box by it
+// would drop the boxes grown before; it is kept as an empty box, met by
+// no query.
+Aabb Sanitized(const Aabb& box) {
+    return HasNaN(box) ? Aabb{} : box;
+}
 
 int LongestAxis(const Aabb& box) {
     const Vector3 d = box.max - box.min;
@@ -32,7 +50,7 @@ public:
         std::iota(items_.begin(), items_.end(), 0);
         centroids_.reserve(bounds.size());
         for (const Aabb& box : bounds) {
-            centroids_.push_back(box.Center());
+            centroids_.push_back(CentroidOf(box));
         }
     }
 
@@ -123,8 +141,26 @@ public:
     int Item(int slot) const { return items_[slot]; }
 
 private:
+    // Halves before adding, so boxes near the largest float do not overflow,
+    // and a NaN becomes 0: the median split's ordering needs comparable keys.
+    static Vector3 CentroidOf(const Aabb& box) {
+        Vector3 centroid = box.min * 0.5f + box.max * 0.5f;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::isnan(centroid[axis])) {
+                centroid[axis] = 0.0f;
+            }
+        }
+        return centroid;
+    }
+
+    // Infinite centroids or extents give an infinite or NaN position; those
+    // land in an end bin, never outside the array.
     static int BinOf(float value, float low, float extent) {
-        return std::min(kBins - 1, static_cast<int>((value - low) * (kBins / extent)));
+        const float position = (value - low) * (kBins / extent);
+        if (!(position >= 0.0f)) {
+            return 0;
+        }
+        return position < static_cast<float>(kBins - 1) ? static_cast<int>(position) : kBins - 1;
     }
 
     int SplitAtMedian(const Range& range, const Aabb& centroidBounds) {
@@ -160,12 +196,20 @@ void Bvh::Clear() {
     areaAtBuild_ = 0.0f;
 }
 
-void Bvh::Build(std::span<const Aabb> itemBounds, int maxLeafSize) {
+void Bvh::Build(std::span<const Aabb> givenBounds, int maxLeafSize) {
     ENGINE_ASSERT(maxLeafSize >= 1 && maxLeafSize <= kWidth, "a leaf holds one to four items");
     Clear();
-    const int count = static_cast<int>(itemBounds.size());
+    const int count = static_cast<int>(givenBounds.size());
     if (count == 0) {
         return;
+    }
+    std::vector<Aabb> sanitized;
+    std::span<const Aabb> itemBounds = givenBounds;
+    if (std::any_of(givenBounds.begin(), givenBounds.end(), HasNaN)) {
+        sanitized.reserve(givenBounds.size());
+        std::transform(givenBounds.begin(), givenBounds.end(), std::back_inserter(sanitized),
+                       Sanitized);
+        itemBounds = sanitized;
     }
     itemNode_.resize(count);
     itemLane_.resize(count);
@@ -331,7 +375,7 @@ void Bvh::Refit(int item, const Aabb& bounds) {
     ENGINE_ASSERT(item >= 0 && item < ItemCount(), "refit of an item the tree does not hold");
     int node = itemNode_[item];
     int lane = itemLane_[item];
-    Aabb laneBounds = bounds;
+    Aabb laneBounds = Sanitized(bounds);
     while (node >= 0) {
         const Aabb before = NodeBounds(node);
         SetLane(node, lane, laneBounds);

@@ -1,10 +1,11 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
-#include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "engine/physics/collider.h"
+#include "engine/platform/log.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -43,8 +44,13 @@ void PhysicsSystem::Register(Collider& collider) {
     const int slot = PhysicsWorld::Slot(proxy);
     if (slot >= static_cast<int>(colliders_.size())) {
         colliders_.resize(slot + 1);
+        serials_.resize(slot + 1);
     }
     colliders_[slot] = &collider;
+    serials_[slot] = ++lastSerial_;
+    if (!world_.InQueries(proxy)) {
+        WarnLeftOut(collider);
+    }
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
@@ -55,17 +61,42 @@ void PhysicsSystem::Unregister(Collider& collider) {
     colliders_[PhysicsWorld::Slot(collider.proxy_)] = nullptr;
     collider.proxy_ = -1;
     collider.syncedShape_ = Shape{};
-    const std::int64_t key = collider.GetInstanceID();
-    std::erase_if(contacts_, [key](const Contact& contact) {
-        return contact.firstKey == key || contact.secondKey == key;
-    });
+    // Its pairs stay in the list until the next physics stage, which drops
+    // them as no longer current; erasing them here would walk every pair
+    // for every collider that leaves.
+}
+
+bool PhysicsSystem::Current(const Handle<Collider>& collider, std::uint64_t serial) const {
+    const Collider* live = collider.Get();
+    return live != nullptr && live->proxy_ >= 0 &&
+           serials_[PhysicsWorld::Slot(live->proxy_)] == serial;
+}
+
+bool PhysicsSystem::Current(const Contact& contact) const {
+    return Current(contact.first, contact.firstSerial) &&
+           Current(contact.second, contact.secondSerial);
+}
+
+int PhysicsSystem::contactCount() const {
+    return static_cast<int>(std::count_if(contacts_.begin(), contacts_.end(),
+                                          [this](const Contact& c) { return Current(c); }));
+}
+
+void PhysicsSystem::WarnLeftOut(const Collider& collider) const {
+    Log::Warning("Physics: the pose of \"" + collider.sceneObject()->name() +
+                 "\" is not finite; its collider is left out of queries and trigger contacts "
+                 "until it is placed at a finite pose");
 }
 
 void PhysicsSystem::Synchronise(Collider& collider) {
     const std::uint64_t version = collider.transform()->worldVersion();
     Shape shape = collider.LocalShape();
     if (version != collider.syncedTransformVersion_ || !(shape == collider.syncedShape_)) {
+        const bool wasInQueries = world_.InQueries(collider.proxy_);
         world_.Place(collider.proxy_, shape, collider.WorldPose());
+        if (wasInQueries && !world_.InQueries(collider.proxy_)) {
+            WarnLeftOut(collider);
+        }
         collider.syncedTransformVersion_ = version;
         collider.syncedShape_ = std::move(shape);
     }
@@ -158,45 +189,54 @@ void PhysicsSystem::RunStage(FrameStage stage) {
 // The pairs are gathered first and dispatched after, against a snapshot, so
 // callbacks that move, enable or destroy colliders change the next frame's
 // pairs, not this frame's walk.
+//
+// Both lists are sorted by keys, so one merge walk finds the pairs that ended
+// and began; they are kept as positions in the lists, not as copies.
 void PhysicsSystem::UpdateContacts() {
+    std::erase_if(contacts_, [this](const Contact& contact) { return !Current(contact); });
     world_.FindTriggerPairs(layerMatrix_, kContactOffset, pairs_);
     std::vector<Contact> current;
     current.reserve(pairs_.size());
     for (const PhysicsWorld::ProxyPair& pair : pairs_) {
-        current.push_back({*world_.Key(pair.first), *world_.Key(pair.second),
-                           colliders_[PhysicsWorld::Slot(pair.first)],
-                           colliders_[PhysicsWorld::Slot(pair.second)]});
+        const int first = PhysicsWorld::Slot(pair.first);
+        const int second = PhysicsWorld::Slot(pair.second);
+        current.push_back({*world_.Key(pair.first), *world_.Key(pair.second), colliders_[first],
+                           colliders_[second], serials_[first], serials_[second]});
     }
     const auto before = [](const Contact& a, const Contact& b) {
         return KeysBefore(a.firstKey, a.secondKey, b.firstKey, b.secondKey);
     };
-    std::vector<Contact> exits;
-    std::set_difference(contacts_.begin(), contacts_.end(), current.begin(), current.end(),
-                        std::back_inserter(exits), before);
-    std::vector<Contact> enters;
-    std::set_difference(current.begin(), current.end(), contacts_.begin(), contacts_.end(),
-                        std::back_inserter(enters), before);
-    contacts_ = std::move(current);
-    for (const Contact& contact : exits) {
-        Dispatch(contact, false);
+    std::vector<std::size_t> exits;
+    std::vector<std::size_t> enters;
+    std::size_t old = 0;
+    std::size_t now = 0;
+    while (old < contacts_.size() || now < current.size()) {
+        if (now == current.size() ||
+            (old < contacts_.size() && before(contacts_[old], current[now]))) {
+            exits.push_back(old++);
+        } else if (old == contacts_.size() || before(current[now], contacts_[old])) {
+            enters.push_back(now++);
+        } else {
+            ++old;
+            ++now;
+        }
     }
-    for (const Contact& contact : enters) {
-        Dispatch(contact, true);
+    const std::vector<Contact> previous = std::exchange(contacts_, std::move(current));
+    for (const std::size_t exit : exits) {
+        Dispatch(previous[exit], false);
     }
-}
-
-bool PhysicsSystem::InScene(const Handle<Collider>& collider) const {
-    const Collider* live = collider.Get();
-    return live != nullptr && live->proxy_ >= 0;
+    for (const std::size_t enter : enters) {
+        Dispatch(contacts_[enter], true);
+    }
 }
 
 void PhysicsSystem::Dispatch(const Contact& contact, bool enter) {
     // A collider that an earlier callback took out of the scene has had its
     // pairs dropped; its remaining calls are dropped with them.
-    if (InScene(contact.first) && InScene(contact.second)) {
+    if (Current(contact)) {
         Notify(*contact.first, *contact.second, enter);
     }
-    if (InScene(contact.first) && InScene(contact.second)) {
+    if (Current(contact)) {
         Notify(*contact.second, *contact.first, enter);
     }
 }

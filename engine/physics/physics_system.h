@@ -33,6 +33,12 @@ class World;
 // reach code of an object in the middle of going away, or carry a collider
 // that is gone by the next physics stage. Enabled again, it starts afresh and
 // a pair that still overlaps enters again.
+//
+// A frame costs time and memory in proportion to the colliders and their
+// trigger pairs; a collider leaving costs the same whatever pairs it has, so
+// tearing down a crowd of overlapping triggers is linear in its pairs too.
+// A collider whose pose is not finite is out of queries and contacts, with
+// one warning, until its pose is finite again.
 class PhysicsSystem final : public WorldSystem {
 public:
     // Trigger pairs begin once their shapes come this close, so a character
@@ -66,28 +72,37 @@ public:
     void Register(Collider& collider);
     void Unregister(Collider& collider);
 
-    // Trigger pairs overlapping as of the last physics stage.
-    int contactCount() const { return static_cast<int>(contacts_.size()); }
+    // Trigger pairs overlapping as of the last physics stage whose colliders
+    // are both still in the scene.
+    int contactCount() const;
 
     void RunStage(FrameStage stage) override;
 
 private:
+    // Each side's registration serial tells a pair made before its collider
+    // left (and maybe came back) from one made since.
     struct Contact {
         std::int64_t firstKey;
         std::int64_t secondKey;
         Handle<Collider> first;
         Handle<Collider> second;
+        std::uint64_t firstSerial;
+        std::uint64_t secondSerial;
     };
 
+    bool Current(const Handle<Collider>& collider, std::uint64_t serial) const;
+    bool Current(const Contact& contact) const;
+    void WarnLeftOut(const Collider& collider) const;
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
     void Synchronise(Collider& collider);
     void UpdateContacts();
     void Dispatch(const Contact& contact, bool enter);
     static void Notify(Collider& self, Collider& other, bool enter);
-    bool InScene(const Handle<Collider>& collider) const;
 
     PhysicsWorld world_;
     std::vector<Handle<Collider>> colliders_;  // by proxy slot
+    std::vector<std::uint64_t> serials_;       // by proxy slot
+    std::uint64_t lastSerial_ = 0;
     LayerCollisionMatrix layerMatrix_;
     std::vector<Contact> contacts_;
     std::vector<PhysicsWorld::ProxyPair> pairs_;

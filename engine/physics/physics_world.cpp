@@ -20,6 +20,15 @@ std::uint32_t LayerBit(int layer) {
     return std::uint32_t{1} << layer;
 }
 
+bool IsFinite(const Aabb& box) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(box.min[axis]) || !std::isfinite(box.max[axis])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 PhysicsWorld::ProxyId PhysicsWorld::Add(const Shape& shape, const Pose& pose, int layer,
@@ -34,6 +43,7 @@ PhysicsWorld::ProxyId PhysicsWorld::Add(const Shape& shape, const Pose& pose, in
     }
     Proxy& proxy = proxies_[slot];
     proxy.placed = PlacedShape(shape, pose);
+    proxy.inQueries = IsFinite(proxy.placed.Bounds());
     proxy.key = key;
     proxy.layer = layer;
     proxy.layerBit = LayerBit(layer);
@@ -94,7 +104,11 @@ bool PhysicsWorld::Place(ProxyId id, const Shape& shape, const Pose& pose) {
         return false;
     }
     proxy->placed = PlacedShape(shape, pose);
-    if (!treeStale_ && proxy->treeItem >= 0) {
+    const bool inQueries = IsFinite(proxy->placed.Bounds());
+    if (inQueries != proxy->inQueries) {
+        proxy->inQueries = inQueries;
+        treeStale_ = true;
+    } else if (!treeStale_ && proxy->treeItem >= 0) {
         tree_.Refit(proxy->treeItem, proxy->placed.Bounds());
     }
     return true;
@@ -125,7 +139,8 @@ void PhysicsWorld::RebuildTree() {
     bounds.reserve(count_);
     for (int slot = 0; slot < static_cast<int>(proxies_.size()); ++slot) {
         Proxy& proxy = proxies_[slot];
-        if (proxy.alive) {
+        proxy.treeItem = -1;
+        if (proxy.alive && proxy.inQueries) {
             proxy.treeItem = static_cast<int>(treeProxies_.size());
             treeProxies_.push_back(MakeId(slot, proxy.generation));
             bounds.push_back(proxy.placed.Bounds());
@@ -272,7 +287,7 @@ void PhysicsWorld::FindTriggerPairs(const LayerCollisionMatrix& matrix, float co
     UpdateTree();
     for (int slot = 0; slot < static_cast<int>(proxies_.size()); ++slot) {
         const Proxy& trigger = proxies_[slot];
-        if (!trigger.alive || !trigger.isTrigger) {
+        if (!trigger.alive || !trigger.isTrigger || !trigger.inQueries) {
             continue;
         }
         const ProxyId id = MakeId(slot, trigger.generation);

@@ -51,6 +51,9 @@ public:
 
     // Whether the id names a shape the world holds now; silent.
     bool Contains(ProxyId id) const;
+    // False while the shape's bounds are not finite (a pose overflowed or
+    // turned NaN): such a shape meets nothing until it is placed finitely.
+    bool InQueries(ProxyId id) const { return Contains(id) && Held(id).inQueries; }
     int Count() const { return count_; }
     // Null, or no key, for an id that is refused.
     const PlacedShape* Placed(ProxyId id) const;
@@ -103,6 +106,7 @@ private:
         int layer = 0;
         int treeItem = -1;
         bool isTrigger = false;
+        bool inQueries = false;
         bool alive = false;
     };
 

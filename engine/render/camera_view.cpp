@@ -24,6 +24,15 @@ Matrix4x4 CameraView::projectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
 }
 
+bool CameraView::IsDegenerate() const {
+    if (orthographic) {
+        const Vector2 half = HalfExtent();
+        return Matrix4x4::IsDegenerateOrthographic(-half.x, half.x, -half.y, half.y, nearClipPlane,
+                                                   farClipPlane);
+    }
+    return Matrix4x4::IsDegeneratePerspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
 Vector2 CameraView::HalfExtent() const {
     const float halfHeight =
         orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::kDeg2Rad);

@@ -29,7 +29,10 @@ struct CameraView {
     Vector3 forward() const { return rotation * Vector3::Forward(); }
 
     Matrix4x4 worldToCameraMatrix() const;
+    // The identity, with an error, when the lens cannot project.
     Matrix4x4 projectionMatrix() const;
+    // A zero field of view or size, a zero aspect, or near equal to far.
+    bool IsDegenerate() const;
     Matrix4x4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
     // The ray starts on the near plane, so nothing behind the lens is hit.

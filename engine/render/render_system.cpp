@@ -1,5 +1,8 @@
 #include "engine/render/render_system.h"
 
+#include <string>
+
+#include "engine/platform/log.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer_component.h"
@@ -32,6 +35,26 @@ void RenderSystem::RunStage(FrameStage stage) {
     }
 }
 
+// A lens that cannot project draws none of the scene, so no renderer makes
+// its projection (which would log each frame); it is reported here once.
+bool RenderSystem::DegenerateLens(const Camera& camera) {
+    if (!frame_.camera.IsDegenerate()) {
+        degenerateCamera_ = 0;
+        return false;
+    }
+    if (degenerateCamera_ == camera.GetInstanceID()) {
+        return true;
+    }
+    degenerateCamera_ = camera.GetInstanceID();
+    const CameraView& lens = frame_.camera;
+    Log::Error("Camera \"" + camera.name() + "\": cannot project (field of view " +
+               std::to_string(lens.fieldOfView) + ", orthographic size " +
+               std::to_string(lens.orthographicSize) + ", aspect " + std::to_string(lens.aspect()) +
+               ", near " + std::to_string(lens.nearClipPlane) + ", far " +
+               std::to_string(lens.farClipPlane) + "); the scene is not drawn");
+    return true;
+}
+
 void RenderSystem::BuildFrame() {
     const float deltaTime = world_.deltaTime();
     for (Animator* animator : Object::FindObjectsOfType<Animator>()) {
@@ -54,6 +77,7 @@ void RenderSystem::BuildFrame() {
     const Camera* camera = Camera::main();
     if (camera != nullptr) {
         frame_.camera = camera->view();
+        frame_.drawsScene = !DegenerateLens(*camera);
         frame_.background = camera->backgroundColor;
         for (const RendererComponent* r : renderers) {
             if (r->enabled()) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class World;
 
 // Draws the world once per frame. At the render stage it moves animators,
@@ -48,6 +49,7 @@ public:
 
 private:
     void BuildFrame();
+    bool DegenerateLens(const Camera& camera);
 
     World& world_;
     Renderer* renderer_ = nullptr;
@@ -59,6 +61,9 @@ private:
     int screenHeight_ = 1280;
     float screenDpi_ = 0.0f;
     std::vector<GeometryBatch> screenSpace_;
+    // The camera last told it cannot project, so it is told once, not once
+    // a frame; 0 while the main camera's lens is sound.
+    int degenerateCamera_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/platform/log.h"
@@ -17,8 +20,11 @@ bool Screenshot::WritePng(const Texture& image, const std::string& path) {
         const auto* source = &image.pixels()[static_cast<std::size_t>(height - 1 - y) * width];
         std::copy(source, source + width, &flipped[static_cast<std::size_t>(y) * width]);
     }
+    // The writer opens the file with the C library, which says why it could not.
+    errno = 0;
     if (stbi_write_png(path.c_str(), width, height, 4, flipped.data(), width * 4) == 0) {
-        Log::Error("Screenshot: cannot write " + path);
+        Log::Error("Screenshot: cannot write " + path +
+                   (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()));
         return false;
     }
     return true;

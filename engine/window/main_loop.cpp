@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "engine/render/render_system.h"
-#include "engine/render/screenshot.h"
 #include "engine/scene/world.h"
 #include "engine/window/sdl_window.h"
 
@@ -32,13 +31,8 @@ int MainLoop::Run(SdlWindow& window, World& world, Renderer& renderer, const Opt
         if (options.afterFrame && !options.afterFrame(world.frameCount())) {
             result = 1;
         }
-        const bool last = options.maxFrames > 0 && frames >= options.maxFrames;
-        if (last && !options.screenshotPath.empty() &&
-            !Screenshot::Capture(renderer, options.screenshotPath)) {
-            result = 1;
-        }
         window.SwapBuffers();
-        if (last) {
+        if (result != 0 || (options.maxFrames > 0 && frames >= options.maxFrames)) {
             break;
         }
         // Swap intervals are not honoured everywhere (virtual displays), so

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 namespace engine {
 
@@ -17,19 +16,17 @@ public:
     struct Options {
         // Stop after this many frames; 0 runs until the window closes.
         int maxFrames = 0;
-        // Where to write a PNG of the last frame drawn before stopping.
-        std::string screenshotPath;
         // Called before each frame is stepped with the number the frame will
         // have (the world's frame count during it), so input fed here is read
         // by that frame.
         std::function<void(int frame)> beforeFrame;
         // Called once a frame is drawn and before it is shown, while its
-        // pixels can still be read; false makes Run return 1 without stopping.
+        // pixels can still be read; false stops the loop there and makes Run
+        // return 1, so a failure ends the run at once.
         std::function<bool(int frame)> afterFrame;
     };
 
-    // Returns the process exit code: 0, or 1 when a screenshot or afterFrame
-    // failed.
+    // Returns the process exit code: 0, or 1 when afterFrame failed.
     static int Run(SdlWindow& window, World& world, Renderer& renderer, const Options& options);
 };
 

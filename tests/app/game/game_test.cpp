@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/render/texture.h"
 #include "engine/ui/texture_loader.h"
@@ -39,6 +40,10 @@ TEST(GameTest, BadArgumentsAndBadScriptsExitWithTwoBeforeAnythingLoads) {
          "\"ten\"\n" +
              std::string(kUsage)},
         {"a.json b.json", "game: unexpected argument \"b.json\"\n" + std::string(kUsage)},
+        {"''", "game: expected a scene file, found an empty path\n" + std::string(kUsage)},
+        // The same rule as a script's screenshots.
+        {"--frames 1 --screenshot noext",
+         "game: --screenshot takes the .png file to write, not \"noext\"\n" + std::string(kUsage)},
         {"--script tests/app/game/fixtures/bad_event.txt assets/scenes/none.json",
          "game: tests/app/game/fixtures/bad_event.txt: line 2: expected down, move, up or "
          "screenshot after the frame, found \"lift\"\n"},
@@ -55,6 +60,7 @@ TEST(GameTest, BadArgumentsAndBadScriptsExitWithTwoBeforeAnythingLoads) {
 TEST(GameTest, ASceneThatCannotBeLoadedPrintsItsOneErrorLineAndExitsWithOne) {
     const std::pair<std::string, std::string> cases[] = {
         {"assets/scenes/none.json", "[error] assets/scenes/none.json: there is no such file\n"},
+        {"README.md", "[error] README.md: expected a scene file ending in .json\n"},
         {"tests/app/game/fixtures/bad_speed.json",
          "[error] tests/app/game/fixtures/bad_speed.json: object \"camera\", component "
          "\"Camera\", field \"fieldOfView\": expected a number, found \"wide\"\n"},
@@ -86,14 +92,14 @@ TEST(GameTest, PlaysTheGameSceneInAWindowFedByAScriptAndWritesItsScreenshots) {
 
     const CommandRun run =
         RunGame("--size 720x1280 --frames 80 --seed 3 --screenshot " +
-                    (folder / "last.png").string() + " --script " + script.string(),
+                    (folder / "last" / "last.png").string() + " --script " + script.string(),
                 "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto home = engine::TextureLoader::LoadFile((folder / "shots" / "home.png").string());
     const auto playing =
         engine::TextureLoader::LoadFile((folder / "shots" / "playing.png").string());
-    const auto last = engine::TextureLoader::LoadFile((folder / "last.png").string());
+    const auto last = engine::TextureLoader::LoadFile((folder / "last" / "last.png").string());
     ASSERT_TRUE(home && playing && last);
     for (const auto& shot : {home, playing, last}) {
         EXPECT_EQ(shot->width(), 720);
@@ -106,6 +112,28 @@ TEST(GameTest, PlaysTheGameSceneInAWindowFedByAScriptAndWritesItsScreenshots) {
     EXPECT_GT(lit.g, dimmed.g + 20);
     EXPECT_GT(lit.b, dimmed.b + 20);
     EXPECT_EQ(last->pixels(), playing->pixels()) << "both are the last frame";
+    std::filesystem::remove_all(folder);
+}
+
+// The first screenshot that cannot be written ends the game there, with
+// the reason, instead of after every frame.
+TEST(GameTest, AScreenshotThatCannotBeWrittenStopsTheGameAtOnce) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "game_test_stop";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "taken") << "not a folder";
+    const std::filesystem::path script = folder / "shots.txt";
+    std::ofstream(script) << "2 screenshot " << (folder / "taken" / "a.png").string() << "\n"
+                          << "3 screenshot " << (folder / "b.png").string() << "\n";
+
+    const CommandRun run = RunGame("--size 90x160 --frames 60 --script " + script.string(),
+                                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "[error] Screenshot: cannot write " +
+                              (folder / "taken" / "a.png").string() + ": cannot make its folder " +
+                              (folder / "taken").string() + ": " +
+                              std::make_error_code(std::errc::not_a_directory).message() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "b.png"));
     std::filesystem::remove_all(folder);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/input/input.h"
 #include "engine/platform/log_capture.h"
@@ -123,8 +124,11 @@ TEST_F(ScriptPlayerTest, AScreenshotThatCannotBeWrittenFailsTheFrameAndSaysSo) {
 
     PixelRenderer renderer;
     EXPECT_FALSE(player.Capture(2, renderer));
-    EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error, "Screenshot: cannot write " + blocked.string()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Screenshot: cannot write " + blocked.string() +
+                                 ": cannot make its folder " + (folder / "taken").string() + ": " +
+                                 std::make_error_code(std::errc::not_a_directory).message()))
+        << log.Entries().front().message;
 
     engine::NullRenderer headless;
     EXPECT_FALSE(player.Capture(3, headless));

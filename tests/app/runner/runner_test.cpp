@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/command_run.h"
@@ -46,6 +47,18 @@ TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
         {"tests/app/runner/fixtures/unknown_component.json",
          "[frame 0] error: tests/app/runner/fixtures/unknown_component.json: object \"guard\", "
          "component \"Gaurd\": expected a registered component type, found an unknown one\n"},
+        // Poses that once overflowed the physics tree's build.
+        {"tests/app/runner/fixtures/far_out.json",
+         "[frame 0] error: tests/app/runner/fixtures/far_out.json: object \"far\", field "
+         "\"position\": expected a position within 1000000 of the origin on each axis once its "
+         "parents are applied, found [-1.8e+38, 0, 0]\n"},
+        {"tests/app/runner/fixtures/scaled_parent_and_child.json",
+         "[frame 0] error: tests/app/runner/fixtures/scaled_parent_and_child.json: object "
+         "\"giant\", field \"scale\": expected a scale of at most 1000000 on each axis once its "
+         "parents' are applied, found [1e+37, 1e+37, 1e+37]\n"},
+        // The path is taken as given, never with ".json" added.
+        {"README.md", "[frame 0] error: README.md: expected a scene file ending in .json\n"},
+        {"assets/scenes", "[frame 0] error: assets/scenes: is a folder, not a scene file\n"},
     };
     for (const auto& [scene, output] : cases) {
         const CommandRun run = RunRunner(scene);
@@ -141,9 +154,21 @@ TEST(RunnerTest, PicturesLoadFromTheScenesAssetsWhenStartedElsewhere) {
     EXPECT_NE(run.output.find("Ran 3 frames"), std::string::npos) << run.output;
 }
 
+TEST(RunnerTest, AFolderNamedLikeASceneFileIsSaidToBeAFolder) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "runner_test" / "d.json";
+    std::filesystem::create_directories(folder);
+    const CommandRun run = RunRunner(folder.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output,
+              "[frame 0] error: " + folder.generic_string() + ": is a folder, not a scene file\n");
+    std::filesystem::remove_all(folder.parent_path());
+}
+
 TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "no scene file given"},
+        {"''", "expected a scene file, found an empty path"},
         {"a.json b.json", "unexpected argument \"b.json\""},
         {"a.json --fast", "unexpected argument \"--fast\""},
         {"a.json --frames", "--frames needs a value"},

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/platform/random_generator.h"
@@ -131,6 +133,60 @@ TEST(Bvh, RefitsThatLoosenTheTreeCallForARebuild) {
     }
     EXPECT_TRUE(bvh.IsDegraded());
 }
+
+struct ExtremeBoxes {
+    const char* name;
+    std::vector<Aabb> extreme;
+};
+
+void PrintTo(const ExtremeBoxes& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BvhWithExtremeBoxes : public ::testing::TestWithParam<ExtremeBoxes> {};
+
+// Boxes far out, overflowed or NaN among ordinary ones: the build stays
+// inside its bins whatever the centres are, and every ordinary box is found
+// as before. A NaN box is found by nothing, and does not hide its neighbours.
+TEST_P(BvhWithExtremeBoxes, BuildsAndStillFindsEveryOrdinaryBox) {
+    RandomGenerator random(4);
+    std::vector<Aabb> boxes = RandomBoxes(random, 40);
+    const int ordinary = static_cast<int>(boxes.size());
+    for (int copy = 0; copy < 3; ++copy) {
+        boxes.insert(boxes.end(), GetParam().extreme.begin(), GetParam().extreme.end());
+    }
+    Bvh bvh;
+    bvh.Build(boxes, 2);
+    for (int rebuilt = 0; rebuilt < 2; ++rebuilt) {
+        for (int item = 0; item < ordinary; ++item) {
+            const std::vector<int> found = QueryAll(bvh, boxes[item]);
+            EXPECT_TRUE(std::binary_search(found.begin(), found.end(), item)) << item;
+        }
+        // Refitting an ordinary box to the extreme ones and back mends the
+        // same boxes the build made.
+        for (const Aabb& extreme : GetParam().extreme) {
+            bvh.Refit(0, extreme);
+        }
+        bvh.Refit(0, boxes[0]);
+    }
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kMax = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Poses, BvhWithExtremeBoxes,
+    ::testing::Values(
+        // A position of -1.8e38: the box is finite, its centre's sum is not.
+        ExtremeBoxes{"FarOut", {Aabb::Around({-1.8e38f, 0, 0}, {0.5f, 0.5f, 0.5f})}},
+        ExtremeBoxes{"EdgeOfFloat", {Aabb{{-kMax, -kMax, -kMax}, {kMax, kMax, kMax}}}},
+        ExtremeBoxes{"Infinite",
+                     {Aabb{{-kInf, 0, 0}, {-kInf, 1, 1}}, Aabb{{0, 0, 0}, {kInf, kInf, kInf}}}},
+        // What a parent and child each scaled 1e37 give: NaN corners.
+        ExtremeBoxes{
+            "NaN", {Aabb{{kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}}, Aabb{{kNaN, 0, 0}, {1, 1, 1}}}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Bvh, AnEmptyTreeFindsNothing) {
     Bvh bvh;

@@ -171,7 +171,75 @@ TEST_F(TriggerContacts, ACallbackThatDestroysTheOtherObjectEndsThatPairsCalls) {
     EXPECT_EQ(Step(), Events{});
 }
 
+// Every pair of a crowd overlaps; leaving costs each collider nothing per
+// pair, and the pairs it leaves are gone at once, without exits.
+TEST_F(TriggerContacts, ACrowdOfOverlappingTriggersEntersOnceAndLeavesWithoutExits) {
+    constexpr int kCrowd = 300;
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(Volume("V" + std::to_string(i), {0.001f * i, 0, 0}));
+    }
+    EXPECT_EQ(Step().size(), std::size_t{kCrowd * (kCrowd - 1)});
+    EXPECT_EQ(physics().contactCount(), kCrowd * (kCrowd - 1) / 2);
+
+    for (int i = 0; i < kCrowd; i += 2) {
+        Object::Destroy(crowd[i]);
+    }
+    constexpr int kLeft = kCrowd / 2;
+    EXPECT_EQ(physics().contactCount(), kLeft * (kLeft - 1) / 2);
+    EXPECT_EQ(Step(), Events{});
+    for (int i = 1; i < kCrowd; i += 2) {
+        crowd[i]->GetComponent<Collider>()->SetEnabled(false);
+    }
+    EXPECT_EQ(physics().contactCount(), 0);
+    crowd[1]->GetComponent<Collider>()->SetEnabled(true);
+    crowd[3]->GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_EQ(Step(), (Events{"V1 enter V3", "V3 enter V1"}));
+}
+
 class Synchronisation : public test::WorldFixture {};
+
+// A parent and child each scaled 1e37 place the child's box at infinite
+// size and a NaN centre; one far out at -1.8e38 is finite but at the edge of
+// float. Neither may hide the ordinary wall, and the one that is not finite
+// is left out of every query with one warning, not one a frame.
+TEST_F(Synchronisation, APoseThatIsNotFiniteLeavesQueriesWithOneWarning) {
+    SceneObject* wall = SceneObject::Create("Wall");
+    wall->AddComponent<BoxCollider>();
+    SceneObject* far = SceneObject::Create("Far");
+    far->transform()->SetPosition({-1.8e38f, 0, 0});
+    far->AddComponent<BoxCollider>();
+    SceneObject* giant = SceneObject::Create("Giant");
+    giant->transform()->SetLocalScale({1e37f, 1e37f, 1e37f});
+    SceneObject* child = SceneObject::Create("GiantChild");
+    child->transform()->SetParent(giant->transform(), false);
+    child->transform()->SetLocalScale({1e37f, 1e37f, 1e37f});
+    child->AddComponent<BoxCollider>()->isTrigger = true;
+
+    const auto near = [] {
+        std::vector<std::string> names;
+        for (Collider* collider : Physics::OverlapSphere({0, 0, 0}, 2.0f)) {
+            names.push_back(collider->name());
+        }
+        return names;
+    };
+    EXPECT_EQ(near(), std::vector<std::string>{"Wall"});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -5}, Vector3::Forward(), hit, 10.0f));
+    EXPECT_EQ(hit.collider->name(), "Wall");
+    StepFrames(3);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Entries().at(0).message.find("\"GiantChild\"") != std::string::npos)
+        << log.Entries().at(0).message;
+
+    giant->transform()->SetLocalScale({1, 1, 1});
+    child->transform()->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(near(), (std::vector<std::string>{"Wall", "GiantChild"}));
+    child->transform()->SetLocalScale({1e37f, 1e37f, 1e37f});
+    giant->transform()->SetLocalScale({1e37f, 1e37f, 1e37f});
+    EXPECT_EQ(near(), std::vector<std::string>{"Wall"});
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "each time it leaves, once";
+}
 
 TEST_F(Synchronisation, QueriesSeeMovesAtOnceOnlyWhileAutomatic) {
     SceneObject* wall = SceneObject::Create("Wall");

@@ -90,6 +90,29 @@ TEST_F(RenderComponents, AMisspeltPrimitiveDrawsNothingAndIsReportedOnce) {
     EXPECT_EQ(world.System<RenderSystem>().lastFrame().meshes.size(), 1u);
 }
 
+// The projection is made every frame; a lens that cannot project draws no
+// scene and is told once, and again only after it was mended and broke anew.
+TEST_F(RenderComponents, ACameraThatCannotProjectIsReportedOnce) {
+    Camera* camera = AddCamera("Main", "MainCamera");
+    camera->fieldOfView = 0.0f;
+    StepFrames(3);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Entries().back().message.rfind("Camera \"Main\": cannot project (field of view "
+                                                 "0.000000",
+                                                 0),
+              0u)
+        << log.Entries().back().message;
+    EXPECT_FALSE(world.System<RenderSystem>().lastFrame().drawsScene);
+
+    camera->fieldOfView = 60.0f;
+    StepFrames(2);
+    EXPECT_TRUE(world.System<RenderSystem>().lastFrame().drawsScene);
+    camera->orthographic = true;
+    camera->orthographicSize = 0.0f;
+    StepFrames(2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
 TEST_F(RenderComponents, AMaterialSetByCodeBeforeTheSceneWakesIsKept) {
     world.AddScene("room", [] {
         SceneObject* cube = SceneObject::Create("Cube");

@@ -1,0 +1,25 @@
+#include "app/game/screenshot_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/platform/log.h"
+#include "engine/render/screenshot.h"
+
+bool ScreenshotFile::IsPngPath(std::string_view path) {
+    return path.size() > 4 && path.ends_with(".png");
+}
+
+bool ScreenshotFile::Write(engine::Renderer& renderer, const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+    if (error) {
+        engine::Log::Error("Screenshot: cannot write " + path + ": cannot make its folder " +
+                           folder.string() + ": " + error.message());
+        return false;
+    }
+    return engine::Screenshot::Capture(renderer, path);
+}
