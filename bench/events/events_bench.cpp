@@ -1,8 +1,12 @@
-// Raising an event through the bus against calling the same listeners by hand.
+// Raising an event through the bus against calling the same listeners by
+// hand: through stored callables, as a hand-written dispatcher would, and
+// directly, which the compiler may fold into the loop.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "core/events/event_manager.h"
 #include "core/events/game_event.h"
@@ -37,6 +41,24 @@ void BM_RaiseToTenListeners(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kListeners);
 }
 BENCHMARK(BM_RaiseToTenListeners);
+
+void BM_CallTenListenersStored(benchmark::State& state) {
+    std::array<Listener, kListeners> listeners;
+    std::vector<std::function<void(const Hit&)>> calls;
+    for (Listener& listener : listeners) {
+        calls.emplace_back([&listener](const Hit& e) { listener.OnHit(e); });
+    }
+    Hit hit;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hit);
+        for (const auto& call : calls) {
+            call(hit);
+        }
+        benchmark::DoNotOptimize(listeners);
+    }
+    state.SetItemsProcessed(state.iterations() * kListeners);
+}
+BENCHMARK(BM_CallTenListenersStored);
 
 void BM_CallTenListenersDirectly(benchmark::State& state) {
     std::array<Listener, kListeners> listeners;

@@ -1,15 +1,12 @@
 // Ray fans and trigger overlap, ours beside Bullet and beside our own brute
-// force, measured in the same run. After the tables come the ratios the
-// physics work is judged by.
+// force, measured in the same run. scripts/bench runs them with repetitions
+// and puts the ratios of the medians in its table.
 
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "bench/physics/bench_room.h"
@@ -237,29 +234,12 @@ void BM_RayFan_SceneCollidersAtOnce(benchmark::State& state) {
     CountFan(state, found);
 }
 
-// The machine is shared, so each figure is the best of several runs: other
-// work only ever slows a run down. The ratios below read these runs by name.
-constexpr int kRepetitions = 5;
-constexpr const char* kFastest = "/repeats:5_min";
-
-double Fastest(const std::vector<double>& runs) {
-    return *std::min_element(runs.begin(), runs.end());
-}
-
 void Fan(benchmark::internal::Benchmark* b) {
-    b->Arg(50)
-        ->Arg(200)
-        ->Unit(benchmark::kMicrosecond)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Fastest);
+    b->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 }
 
 void Cone(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMicrosecond)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Fastest);
+    b->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_RayFan_Ours)->Apply(Fan);
@@ -375,54 +355,5 @@ BENCHMARK(BM_ConeTrigger_Ours)->Apply(Cone);
 BENCHMARK(BM_ConeTrigger_OursWithNewMesh)->Apply(Cone);
 BENCHMARK(BM_ConeTrigger_OurBruteForce)->Apply(Cone);
 
-// Prints the tables as usual, then the ratios between the fastest runs.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        Ratio("Bullet rayTest / ours, 50 boxes", "BM_RayFan_Bullet/50", "BM_RayFan_Ours/50");
-        Ratio("Bullet rayTest / ours, 200 boxes", "BM_RayFan_Bullet/200", "BM_RayFan_Ours/200");
-        Ratio("Bullet rayTest / ours in packets, 50 boxes", "BM_RayFan_Bullet/50",
-              "BM_RayFan_OursInPackets/50");
-        Ratio("our brute force / ours, 50 boxes", "BM_RayFan_OurBruteForce/50",
-              "BM_RayFan_Ours/50");
-        Ratio("ours in packets, 200 boxes / 50 boxes", "BM_RayFan_OursInPackets/200",
-              "BM_RayFan_OursInPackets/50");
-        Ratio("ours, 200 boxes / 50 boxes", "BM_RayFan_Ours/200", "BM_RayFan_Ours/50");
-        Ratio("cone brute force / ours", "BM_ConeTrigger_OurBruteForce", "BM_ConeTrigger_Ours");
-        Ratio("cone brute force / ours with a new mesh", "BM_ConeTrigger_OurBruteForce",
-              "BM_ConeTrigger_OursWithNewMesh");
-    }
-
-private:
-    void Ratio(const char* label, const std::string& numerator, const std::string& denominator) {
-        const auto top = times_.find(numerator + kFastest);
-        const auto bottom = times_.find(denominator + kFastest);
-        if (top != times_.end() && bottom != times_.end() && bottom->second > 0.0) {
-            std::printf("%-44s %8.2f\n", label, top->second / bottom->second);
-        }
-    }
-
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 }  // namespace engine::bench
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    engine::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

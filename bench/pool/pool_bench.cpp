@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <thread>
 
 #include "core/pool/memory_pool.h"
 
@@ -22,12 +23,14 @@ MemoryPool<Payload>& SharedPool() {
     return pool;
 }
 
+// The caller hands the pool a copy and drops its own pointer afterwards, as
+// code that keeps the object in a member until it is freed does.
 void BM_PoolGetFree(benchmark::State& state) {
     MemoryPool<Payload>& pool = SharedPool();
     for (auto _ : state) {
-        std::shared_ptr<Payload> item = pool.Get();
+        const std::shared_ptr<Payload> item = pool.Get();
         benchmark::DoNotOptimize(item.get());
-        pool.Free(std::move(item));
+        pool.Free(item);
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -55,3 +58,18 @@ void BM_NewDelete(benchmark::State& state) {
 BENCHMARK(BM_NewDelete)->Threads(1)->Threads(4)->UseRealTime();
 
 }  // namespace
+
+// The pool is meant for programs with threads, and once a program has started
+// one, shared-pointer counts and locks pay for atomic instructions that a
+// program without threads is spared. One thread is started and joined first
+// so that every case, whichever runs first, measures that state.
+int main(int argc, char** argv) {
+    std::thread([] {}).join();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

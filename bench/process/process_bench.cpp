@@ -79,18 +79,20 @@ void BM_ManagerPassWithChurn(benchmark::State& state) {
         launched.push_back(std::make_shared<Churn>());
         manager.LaunchProcess(launched.back());
     }
+    // Made once and refilled every pass, so the timed loop allocates nothing
+    // of its own and measures the manager.
+    std::vector<std::size_t> ending(static_cast<std::size_t>(count / 100));
     std::size_t next = 0;
     for (auto _ : state) {
-        std::vector<std::shared_ptr<Churn>> ending;
-        for (int i = 0; i < count / 100; ++i) {
-            ending.push_back(launched[next]);
-            ending.back()->endNow = true;
+        for (std::size_t& index : ending) {
+            index = next;
+            launched[index]->endNow = true;
             next = (next + 97) % launched.size();
         }
         manager.UpdateProcesses(kFrame);
-        for (const auto& process : ending) {
-            process->endNow = false;
-            manager.LaunchProcess(process);
+        for (const std::size_t index : ending) {
+            launched[index]->endNow = false;
+            manager.LaunchProcess(launched[index]);
         }
     }
     state.SetItemsProcessed(state.iterations() * count);

@@ -1,8 +1,8 @@
 // One frame of 10,000 members ticked by the tick manager against the same
 // work done in 10,000 behaviours' own every-frame callbacks, plus the
 // manager's pass over members that are not behaviours at all, and the frame
-// of 10,000 behaviours that do nothing per frame: the cost of the frame loop
-// itself, which the first two both pay.
+// of 10,000 behaviours that define no per-frame callback, which the frame
+// loop never visits: what is left is the frame's fixed cost.
 
 #include <benchmark/benchmark.h>
 

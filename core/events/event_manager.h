@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -104,7 +104,7 @@ public:
     // is still called once per event.
     template <class T>
     void AddListener(EventDelegate<T> del) {
-        Add(typeid(T), del.erased_);
+        Add(&typeid(T), del.erased_);
     }
 
     // Prepares T's listener list ahead of the first listener, so a raise of T
@@ -112,13 +112,13 @@ public:
     // T need not be an event class: nothing can be raised for one that is not.
     template <class T>
     void AddListener() {
-        Prepare(typeid(T));
+        Prepare(&typeid(T));
     }
 
     // Removing a listener that is not registered does nothing.
     template <class T>
     void RemoveListener(EventDelegate<T> del) {
-        Remove(typeid(T), del.erased_.key);
+        Remove(&typeid(T), del.erased_.key);
     }
 
     int DelegateLookupCount() const { return static_cast<int>(delegateLookup_.size()); }
@@ -131,14 +131,26 @@ public:
 private:
     using ListenerList = std::vector<ErasedDelegate>;
 
-    void Prepare(std::type_index eventClass);
-    void Add(std::type_index eventClass, const ErasedDelegate& del);
-    void Remove(std::type_index eventClass, const ListenerKey& key);
+    // An event class is keyed by the address of its type_info: the program
+    // is one image, so each class has exactly one, and a raise hashes a
+    // pointer instead of the class's name.
+    using EventClass = const std::type_info*;
+
+    void Prepare(EventClass eventClass);
+    void Add(EventClass eventClass, const ErasedDelegate& del);
+    void Remove(EventClass eventClass, const ListenerKey& key);
+    // Stores `list` under the class's entry; the list it replaces is kept
+    // until no raise is running, since one may still be walking it.
+    void Replace(std::shared_ptr<const ListenerList>& stored,
+                 std::shared_ptr<const ListenerList> list);
 
     // Lists are immutable once stored; changing one stores a new list, so a
     // dispatch in progress keeps the one it started with.
-    std::unordered_map<std::type_index, std::shared_ptr<const ListenerList>> delegates_;
+    std::unordered_map<EventClass, std::shared_ptr<const ListenerList>> delegates_;
     std::unordered_map<ListenerKey, ErasedDelegate, ListenerKeyHash> delegateLookup_;
+    int raisesRunning_ = 0;
+    // Replaced lists, owned only until the running raises are done with them.
+    std::vector<std::shared_ptr<const void>> retired_;
 };
 
 }  // namespace Norvale::Core::Runtime::EventManager

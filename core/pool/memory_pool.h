@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/pool/i_poolable.h"
+#include "core/pool/reentrant_spin_lock.h"
 
 namespace Norvale::Core::Runtime::Pool {
 
@@ -61,7 +62,7 @@ public:
 private:
     std::vector<std::shared_ptr<T>> items_;
     // Re-entrant so a Reset may itself take from or give to the same pool.
-    std::recursive_mutex sync_;
+    ReentrantSpinLock sync_;
 };
 
 }  // namespace Norvale::Core::Runtime::Pool

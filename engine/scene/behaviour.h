@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_ref.h"
+#include "engine/scene/behaviour_callbacks.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -46,8 +49,9 @@ private:
 
     bool started_ = false;
     bool inStartQueue_ = false;
-    // Where the run list keeps this behaviour, or a BehaviourRunList marker.
-    int runSlot_ = -1;
+    // Where each callback's run list keeps this behaviour, or a
+    // BehaviourRunList marker.
+    std::array<int, kBehaviourCallbackCount> runSlots_{-1, -1, -1};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -16,6 +17,7 @@ enum BehaviourCallback : std::uint8_t {
     kGuiCallback = 4,
     kAllBehaviourCallbacks = kUpdateCallback | kLateUpdateCallback | kGuiCallback,
 };
+constexpr std::size_t kBehaviourCallbackCount = 3;
 
 namespace detail {
 

@@ -1,6 +1,7 @@
 #include "engine/scene/behaviour_run_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "engine/scene/behaviour.h"
@@ -14,35 +15,33 @@ bool RunsBefore(int orderA, int sequenceA, int orderB, int sequenceB) {
 
 }  // namespace
 
-BehaviourRunList::Entry BehaviourRunList::EntryFor(Behaviour& behaviour) {
-    return {behaviour.ExecutionOrder(), behaviour.GetInstanceID(), &behaviour,
-            behaviour.componentType().behaviourCallbacks()};
+BehaviourRunList::BehaviourRunList(BehaviourCallback callback)
+    : callback_(callback),
+      slotIndex_(static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(callback)))) {}
+
+int& BehaviourRunList::SlotOf(Behaviour& behaviour) const {
+    return behaviour.runSlots_[slotIndex_];
 }
 
 void BehaviourRunList::Add(Behaviour& behaviour) {
-    if (behaviour.runSlot_ != kNotListed) {
+    int& slot = SlotOf(behaviour);
+    if (slot != kNotListed || (behaviour.componentType().behaviourCallbacks() & callback_) == 0) {
         return;
     }
-    pending_.push_back(EntryFor(behaviour));
-    behaviour.runSlot_ = kPending;
+    pending_.push_back({behaviour.ExecutionOrder(), behaviour.GetInstanceID(), &behaviour});
+    slot = kPending;
 }
 
 void BehaviourRunList::Remove(Behaviour& behaviour) {
-    if (behaviour.runSlot_ == kPending) {
+    int& slot = SlotOf(behaviour);
+    if (slot == kPending) {
         std::erase_if(pending_,
                       [&behaviour](const Entry& entry) { return entry.behaviour == &behaviour; });
-    } else if (behaviour.runSlot_ >= 0) {
-        entries_[static_cast<std::size_t>(behaviour.runSlot_)].behaviour = nullptr;
+    } else if (slot >= 0) {
+        entries_[static_cast<std::size_t>(slot)].behaviour = nullptr;
         hasHoles_ = true;
     }
-    behaviour.runSlot_ = kNotListed;
-}
-
-std::size_t BehaviourRunList::size() const {
-    return static_cast<std::size_t>(
-               std::count_if(entries_.begin(), entries_.end(),
-                             [](const Entry& entry) { return entry.behaviour != nullptr; })) +
-           pending_.size();
+    slot = kNotListed;
 }
 
 void BehaviourRunList::Commit() {
@@ -66,7 +65,7 @@ void BehaviourRunList::Commit() {
         pending_.clear();
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        entries_[i].behaviour->runSlot_ = static_cast<int>(i);
+        SlotOf(*entries_[i].behaviour) = static_cast<int>(i);
     }
 }
 

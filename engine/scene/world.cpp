@@ -127,13 +127,13 @@ void World::Step(float deltaTime) {
     RunStage(FrameStage::Input);
     RunStage(FrameStage::Physics);
     RunStarts();
-    runList_.Walk(kUpdateCallback, [](Behaviour& behaviour) { behaviour.Update(); });
+    updateList_.Walk([](Behaviour& behaviour) { behaviour.Update(); });
     RunStage(FrameStage::Tweens);
     routines_.ResumeTimed();
-    runList_.Walk(kLateUpdateCallback, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    lateUpdateList_.Walk([](Behaviour& behaviour) { behaviour.LateUpdate(); });
     RunStage(FrameStage::Render);
     RunStage(FrameStage::Gui);
-    runList_.Walk(kGuiCallback, [](Behaviour& behaviour) { behaviour.OnGUI(); });
+    guiList_.Walk([](Behaviour& behaviour) { behaviour.OnGUI(); });
     RunStage(FrameStage::EndOfFrame);
     routines_.ResumeEndOfFrame();
 
@@ -229,7 +229,7 @@ void World::RunStarts() {
         behaviour->started_ = true;
         behaviour->Start();
         if (behaviour->enableCalled_) {
-            runList_.Add(*behaviour);
+            AddToRunLists(*behaviour);
         }
     }
 }
@@ -393,7 +393,7 @@ void World::Enable(Component& component) {
     component.enableCalled_ = true;
     if (Behaviour* behaviour = AsBehaviour(component)) {
         if (behaviour->started_) {
-            runList_.Add(*behaviour);
+            AddToRunLists(*behaviour);
         } else if (!behaviour->inStartQueue_) {
             behaviour->inStartQueue_ = true;
             startQueue_.emplace_back(behaviour);
@@ -407,11 +407,23 @@ void World::Enable(Component& component) {
 void World::Disable(Component& component) {
     component.enableCalled_ = false;
     if (Behaviour* behaviour = AsBehaviour(component)) {
-        runList_.Remove(*behaviour);
+        RemoveFromRunLists(*behaviour);
     }
     if (component.componentType().overridesOnDisable()) {
         Invoke([&component] { component.OnDisable(); });
     }
+}
+
+void World::AddToRunLists(Behaviour& behaviour) {
+    updateList_.Add(behaviour);
+    lateUpdateList_.Add(behaviour);
+    guiList_.Add(behaviour);
+}
+
+void World::RemoveFromRunLists(Behaviour& behaviour) {
+    updateList_.Remove(behaviour);
+    lateUpdateList_.Remove(behaviour);
+    guiList_.Remove(behaviour);
 }
 
 void World::DestroyObject(SceneObject& object, bool immediate) {

@@ -131,6 +131,8 @@ private:
     void RefreshComponent(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
+    void AddToRunLists(Behaviour& behaviour);
+    void RemoveFromRunLists(Behaviour& behaviour);
 
     void DestroyObject(SceneObject& object, bool immediate);
     void DestroyComponent(Component& component, bool immediate);
@@ -168,7 +170,9 @@ private:
     }
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    BehaviourRunList runList_;
+    BehaviourRunList updateList_{kUpdateCallback};
+    BehaviourRunList lateUpdateList_{kLateUpdateCallback};
+    BehaviourRunList guiList_{kGuiCallback};
     std::vector<Handle<Behaviour>> startQueue_;
     std::vector<Component*> wakeQueue_;
     RoutineScheduler routines_;

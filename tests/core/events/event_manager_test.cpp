@@ -92,6 +92,31 @@ TEST_F(EventManagerTest, ListenerChangesDuringARaiseApplyFromTheNextEvent) {
     EXPECT_EQ(journal, (Journal{"joiner", "late"}));
 }
 
+// The outer raise must keep walking the list it started with even though a
+// nested raise, finishing first, replaced that list.
+TEST_F(EventManagerTest, NestedRaiseChangingTheOuterListKeepsTheOuterDispatchWhole) {
+    auto remover = [&](const Healed&) {
+        journal.push_back("remover");
+        bus.RemoveListener(Delegate<Hit>::Of<&Listener::OnHit>(second));
+        bus.RemoveListener(Delegate<Hit>::Of<&Listener::OnHit>(first));
+    };
+    auto raiser = [&](const Hit&) {
+        journal.push_back("raiser");
+        bus.Raise(Healed{});
+    };
+    bus.AddListener(Delegate<Healed>::Of(remover));
+    bus.AddListener(Delegate<Hit>::Of(raiser));
+    bus.AddListener(Delegate<Hit>::Of<&Listener::OnHit>(second));
+    bus.AddListener(Delegate<Hit>::Of<&Listener::OnHit>(first));
+
+    bus.Raise(Hit{});
+    EXPECT_EQ(journal, (Journal{"raiser", "remover", "second 0", "first 0"}));
+
+    journal.clear();
+    bus.Raise(Hit{});
+    EXPECT_EQ(journal, (Journal{"raiser", "remover"}));
+}
+
 TEST_F(EventManagerTest, ListenerIsTheSameOperationOnTheSameObject) {
     const Delegate<Hit> firstOnHit = Delegate<Hit>::Of<&Listener::OnHit>(first);
     bus.AddListener(firstOnHit);

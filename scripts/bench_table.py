@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Reads the JSON results of the benchmark programs and prints one table:
+each path, our median, the peer's median from the same run, the ratio and the
+goal. Usage: bench_table.py RESULT.json...
+
+A row whose benchmarks are missing from the results (a filtered run, or a path
+with no benchmark yet) is left out of the table.
+"""
+
+import json
+import sys
+
+NS_PER_UNIT = {"ns": 1.0, "us": 1.0e3, "ms": 1.0e6, "s": 1.0e9}
+
+# A goal is one of:
+#   ("faster", x)  the peer takes at least x times as long as ours
+#   ("slower", x)  ours takes at most x times as long as the peer
+#   ("under", ns)  our median is under ns nanoseconds
+#   ("per", ns, n) our median over n items is under ns nanoseconds
+#   None           measured beside its peer, with no goal
+ROWS = [
+    ("event raise, 10 listeners", "BM_RaiseToTenListeners", "BM_CallTenListenersStored",
+     ("slower", 1.5)),
+    ("tick dispatch, 10,000 members", "BM_TickManagerOverBehaviours",
+     "BM_OwnEveryFrameCallbacks", ("faster", 1.5)),
+    ("memory pool get + free, 1 thread", "BM_PoolGetFree/real_time/threads:1",
+     "BM_NewDelete/real_time/threads:1", ("faster", 1.5)),
+    ("memory pool get + free vs make_shared, 1 thread", "BM_PoolGetFree/real_time/threads:1",
+     "BM_MakeSharedDrop/real_time/threads:1", None),
+    ("memory pool get + free, 4 threads", "BM_PoolGetFree/real_time/threads:4",
+     "BM_NewDelete/real_time/threads:4", None),
+    ("process manager pass, 10,000", "BM_ManagerPass/10000", "BM_DirectUpdates/10000",
+     ("per", 10.0, 10000)),
+    ("process pass with churn, 10,000", "BM_ManagerPassWithChurn/10000",
+     "BM_DirectUpdates/10000", None),
+    ("ToStringN0, 40 digits", "BM_ToStringN0_40Digits_Scaled",
+     "BM_Peer_GmpDecimalText_40Digits", ("under", 1000.0)),
+    ("ToStringN0, 10 digits grouped", "BM_ToStringN0_10Digits_Grouped",
+     "BM_Peer_StdLocaleGrouping_10Digits", None),
+    ("ray fan, 50 boxes, vs brute force", "BM_RayFan_Ours/50", "BM_RayFan_OurBruteForce/50",
+     ("faster", 10.0)),
+    ("ray fan, 50 boxes, vs Bullet rayTest", "BM_RayFan_Ours/50", "BM_RayFan_Bullet/50",
+     ("faster", 50.0)),
+    ("ray fan in packets, 50 boxes, vs Bullet", "BM_RayFan_OursInPackets/50",
+     "BM_RayFan_Bullet/50", ("under", 30000.0)),
+    ("ray fan, 200 boxes, vs Bullet rayTest", "BM_RayFan_Ours/200", "BM_RayFan_Bullet/200",
+     None),
+    ("ray fan, 200 boxes vs 50 boxes", "BM_RayFan_Ours/200", "BM_RayFan_Ours/50", None),
+    ("scene colliders fan at once, 50 boxes", "BM_RayFan_SceneCollidersAtOnce/50",
+     "BM_RayFan_SceneColliders/50", None),
+    ("cone trigger vs brute force", "BM_ConeTrigger_Ours", "BM_ConeTrigger_OurBruteForce",
+     None),
+    ("cone trigger, new mesh, vs brute force", "BM_ConeTrigger_OursWithNewMesh",
+     "BM_ConeTrigger_OurBruteForce", ("faster", 20.0)),
+    ("frame loop, 10,000 objects", "BM_FrameLoop/10000", "BM_PlainVirtualLoop/10000", None),
+    ("2,000 path tweens, one frame", "BM_Advance2000PathTweens", "BM_Walk2000CurvesByHand",
+     None),
+]
+
+
+def medians(paths):
+    found = {}
+    for path in paths:
+        with open(path, encoding="utf-8") as results:
+            for run in json.load(results).get("benchmarks", []):
+                if run.get("aggregate_name") != "median":
+                    continue
+                name = run["run_name"]
+                found[name] = run["real_time"] * NS_PER_UNIT[run.get("time_unit", "ns")]
+    return found
+
+
+def show(ns):
+    for unit, size in (("ms", 1.0e6), ("us", 1.0e3)):
+        if ns >= size:
+            return f"{ns / size:.2f} {unit}"
+    return f"{ns:.2f} ns"
+
+
+def judge(goal, ours, peer):
+    """Returns the ratio shown, the goal as text and whether it is met."""
+    if goal is None:
+        return f"{peer / ours:.2f} peer/ours", "-", None
+    kind = goal[0]
+    if kind == "faster":
+        return f"{peer / ours:.2f} peer/ours", f">= {goal[1]:g}", peer / ours >= goal[1]
+    if kind == "slower":
+        return f"{ours / peer:.2f} ours/peer", f"<= {goal[1]:g}", ours / peer <= goal[1]
+    if kind == "under":
+        return f"{peer / ours:.2f} peer/ours", f"ours < {show(goal[1])}", ours < goal[1]
+    per_item = ours / goal[2]
+    return (f"{peer / ours:.2f} peer/ours", f"< {show(goal[1])} each ({show(per_item)})",
+            per_item < goal[1])
+
+
+def main(paths):
+    found = medians(paths)
+    lines = [("path", "ours (median)", "peer (median)", "ratio", "goal", "met")]
+    for label, ours_name, peer_name, goal in ROWS:
+        if ours_name not in found or peer_name not in found:
+            continue
+        ours, peer = found[ours_name], found[peer_name]
+        ratio, wanted, met = judge(goal, ours, peer)
+        verdict = "-" if met is None else ("yes" if met else "NO")
+        lines.append((label, show(ours), show(peer), ratio, wanted, verdict))
+    widths = [max(len(line[i]) for line in lines) for i in range(len(lines[0]))]
+    for index, line in enumerate(lines):
+        print("  ".join(cell.ljust(width) for cell, width in zip(line, widths)).rstrip())
+        if index == 0:
+            print("  ".join("-" * width for width in widths))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
