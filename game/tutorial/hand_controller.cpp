@@ -26,9 +26,13 @@ void HandController::Register() {
     HandSprite::Register();
     engine::RegisterComponent<HandController>("HandController", [](auto& type) {
         type.Field("clickEff", &HandController::clickEff)
+            .Required()
             .Field("handTrans", &HandController::handTrans)
+            .Required()
             .Field("handImg", &HandController::handImg)
+            .Required()
             .Field("handShadow", &HandController::handShadow)
+            .Required()
             .Field("fingerUpSprites", &HandController::fingerUpSprites)
             .Field("fingerDownSprites", &HandController::fingerDownSprites)
             .Field("tapTime", &HandController::tapTime, 0.5f)

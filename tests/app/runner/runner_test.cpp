@@ -119,6 +119,9 @@ TEST(RunnerTest, ScenesMissingARequiredReferenceAreRefusedBeforeAnythingRuns) {
         {"end_canvas_without_fail.json",
          "object \"end\", component \"EndCanvas\", field \"fail\": expected a reference to "
          "SceneObject, found none"},
+        {"hand_alone.json",
+         "object \"hand\", component \"HandController\", field \"clickEff\": expected a "
+         "reference to ParticleSystem, found none"},
         {"level_with_empty_player.json",
          "object \"room\", component \"Level\", field \"players[0]\": expected a reference to "
          "Player, found null"},
