@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "core/process/process.h"
 
 namespace Norvale::Core::Runtime::Process {

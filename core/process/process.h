@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "core/process/process_state.h"
 
 namespace Norvale::Core::Runtime::Process {

@@ -7,7 +7,7 @@
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/object_copier.h"
+#include "engine/scene/detail/object_copier.h"
 #include "engine/scene/spawn_scope.h"
 #include "engine/scene/transform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 #include "game/flow/base_ui.h"

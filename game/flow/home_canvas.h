@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "game/flow/base_ui.h"
 
 // The screen that waits for a tap before play starts. It reports the tap;
