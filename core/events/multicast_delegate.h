@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace Norvale::Core::Runtime::Process {
+namespace Norvale::Core::Runtime::Events {
 
 // A list of listeners called in subscription order. Callables cannot be
 // compared in C++, so a listener is identified by the id Subscribe returns:
@@ -78,4 +78,4 @@ private:
     SubscriptionId lastId_ = kNone;
 };
 
-}  // namespace Norvale::Core::Runtime::Process
+}  // namespace Norvale::Core::Runtime::Events

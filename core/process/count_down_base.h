@@ -10,7 +10,7 @@ namespace Norvale::Core::Runtime::Process {
 // what a pause does.
 class CountDownBase : public Process {
 public:
-    using OnTimeUpdate = MulticastDelegate<int>;
+    using OnTimeUpdate = Events::MulticastDelegate<int>;
 
     OnTimeUpdate TimeUpdateCallback;
     // The number shown.

@@ -18,7 +18,7 @@ namespace Norvale::Core::Runtime::Process {
 // that loops back on itself keeps itself alive.
 class Process {
 public:
-    using OnTerminateCallback = MulticastDelegate<>;
+    using OnTerminateCallback = Events::MulticastDelegate<>;
 
     Process();
     virtual ~Process();

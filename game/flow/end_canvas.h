@@ -14,8 +14,8 @@ public:
 
     engine::Handle<engine::SceneObject> fail;
     engine::Handle<engine::SceneObject> win;
-    Norvale::Core::Runtime::Process::MulticastDelegate<> onRetry;
-    Norvale::Core::Runtime::Process::MulticastDelegate<> onNext;
+    Norvale::Core::Runtime::Events::MulticastDelegate<> onRetry;
+    Norvale::Core::Runtime::Events::MulticastDelegate<> onNext;
 
     // Leaves exactly the panel of the outcome active, then shows the screen.
     void SetInfor(bool iswin);

@@ -9,7 +9,7 @@ class HomeCanvas : public BaseUI {
 public:
     static void Register();
 
-    Norvale::Core::Runtime::Process::MulticastDelegate<> onTapToPlay;
+    Norvale::Core::Runtime::Events::MulticastDelegate<> onTapToPlay;
 
     void SetInfor() { Show(); }
     // Arms path drawing at once, without waiting for the hide animation.

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Norvale::Core::Runtime::Process::MulticastDelegate;
+using Norvale::Core::Runtime::Events::MulticastDelegate;
 
 TEST(MulticastDelegateTest, CallsListenersInSubscriptionOrderWithTheArgument) {
     MulticastDelegate<int> delegate;
