@@ -7,7 +7,5 @@
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_ref.h"
 #include "engine/routine/routine_scheduler.h"
-#include "engine/routine/routine_state.h"
-#include "engine/routine/routine_wait.h"
 #include "engine/routine/wait_for_end_of_frame.h"
 #include "engine/routine/wait_for_seconds.h"

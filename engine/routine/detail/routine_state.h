@@ -2,8 +2,8 @@
 
 #include <coroutine>
 
+#include "engine/routine/detail/routine_wait.h"
 #include "engine/routine/routine.h"
-#include "engine/routine/routine_wait.h"
 
 namespace engine {
 
