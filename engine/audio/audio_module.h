@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/audio: Sound sources.
+// The face of engine/audio: sound sources.
 // Game and library code include this or a header beside it, never engine/audio/detail/.
 
 #include "engine/audio/audio_source.h"

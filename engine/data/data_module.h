@@ -1,8 +1,8 @@
 #pragma once
 
-// The face of engine/data: Scene files: asset sources, loading and building scenes, field readers
-// for custom fields, scene settings and load errors. Game and library code include this or a header
-// beside it, never engine/data/detail/.
+// The face of engine/data, the scene files: asset sources, loading and building scenes, field
+// readers for custom fields, scene settings and load errors. Game and library code include this or
+// a header beside it, never engine/data/detail/.
 
 #include "engine/data/asset_path.h"
 #include "engine/data/asset_source.h"

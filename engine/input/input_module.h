@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/input: Pointer state for game code and finger events.
+// The face of engine/input: pointer state for game code and finger events.
 // Game and library code include this or a header beside it, never engine/input/detail/.
 
 #include "engine/input/finger.h"

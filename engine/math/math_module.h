@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/math: Vectors, quaternions, matrices, colours, rectangles, bounds, rays,
+// The face of engine/math: vectors, quaternions, matrices, colours, rectangles, bounds, rays,
 // planes and curves. Game and library code include this or a header beside it, never
 // engine/math/detail/.
 

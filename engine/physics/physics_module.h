@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/physics: Colliders, shapes, ray casts, overlap queries, trigger volumes,
+// The face of engine/physics: colliders, shapes, ray casts, overlap queries, trigger volumes,
 // layers and the physics system. Game and library code include this or a header beside it, never
 // engine/physics/detail/.
 

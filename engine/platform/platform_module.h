@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/platform: Assertions, logging, clocks, randomness, the runtime platform and
+// The face of engine/platform: assertions, logging, clocks, randomness, the runtime platform and
 // the Java bridge with its desktop and scripted stand-ins. Game and library code include this or a
 // header beside it, never engine/platform/detail/.
 

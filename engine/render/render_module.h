@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/render: Meshes, materials, textures, cameras, the render components, the
+// The face of engine/render: meshes, materials, textures, cameras, the render components, the
 // renderer contract with its null back end, the screen and screenshots. The GL back end
 // (engine_render_gl) is included on its own by the programs that link it. Game and library code
 // include this or a header beside it, never engine/render/detail/.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/routine: Timed routines a behaviour starts and the waits they yield.
+// The face of engine/routine: timed routines a behaviour starts and the waits they yield.
 // Game and library code include this or a header beside it, never engine/routine/detail/.
 
 #include "engine/routine/next_frame.h"

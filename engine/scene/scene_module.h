@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/scene: Scene objects, components, behaviours, transforms, handles, the world
+// The face of engine/scene: scene objects, components, behaviours, transforms, handles, the world
 // and its frame, type registration, resources, tags and time. Game and library code include this or
 // a header beside it, never engine/scene/detail/.
 

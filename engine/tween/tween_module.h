@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/tween: Tweens, their eases, loops, paths and timelines, and the tween system.
+// The face of engine/tween: tweens, their eases, loops, paths and timelines, and the tween system.
 // Game and library code include this or a header beside it, never engine/tween/detail/.
 
 #include "engine/tween/ease.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The face of engine/ui: Canvases, rectangle transforms, graphics, images, text, shadows, buttons,
+// The face of engine/ui: canvases, rectangle transforms, graphics, images, text, shadows, buttons,
 // animated UI elements, immediate-mode GUI drawing and fonts. Game and library code include this or
 // a header beside it, never engine/ui/detail/.
 
