@@ -11,11 +11,11 @@
 
 #include "bench/physics/bench_room.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/closest_points.h"
+#include "engine/physics/detail/closest_points.h"
+#include "engine/physics/detail/shape_overlap.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/shape_overlap.h"
 #include "engine/platform/random_generator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "core/process/process.h"
 
 namespace Norvale::Core::Runtime::Process {
@@ -10,7 +10,7 @@ namespace Norvale::Core::Runtime::Process {
 // what a pause does.
 class CountDownBase : public Process {
 public:
-    using OnTimeUpdate = MulticastDelegate<int>;
+    using OnTimeUpdate = Events::MulticastDelegate<int>;
 
     OnTimeUpdate TimeUpdateCallback;
     // The number shown.

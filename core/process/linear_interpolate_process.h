@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "core/process/process.h"
 
 namespace Norvale::Core::Runtime::Process {
@@ -11,7 +11,7 @@ namespace Norvale::Core::Runtime::Process {
 // end never arrives.
 class LinearInterpolateProcess : public Process {
 public:
-    using OnTimeUpdate = MulticastDelegate<float>;
+    using OnTimeUpdate = Events::MulticastDelegate<float>;
 
     LinearInterpolateProcess(float start, float end, float speed, float _epsilon);
 

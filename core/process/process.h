@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "core/process/process_state.h"
 
 namespace Norvale::Core::Runtime::Process {
@@ -18,7 +18,7 @@ namespace Norvale::Core::Runtime::Process {
 // that loops back on itself keeps itself alive.
 class Process {
 public:
-    using OnTerminateCallback = MulticastDelegate<>;
+    using OnTerminateCallback = Events::MulticastDelegate<>;
 
     Process();
     virtual ~Process();

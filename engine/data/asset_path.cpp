@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/json_reader.h"
+#include "engine/data/detail/json_reader.h"
 
 namespace engine {
 

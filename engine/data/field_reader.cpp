@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/data/asset_path.h"
-#include "engine/data/json_reader.h"
+#include "engine/data/detail/json_reader.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field.h"

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/asset_source.h"
-#include "engine/data/asset_uses.h"
-#include "engine/data/field_value.h"
-#include "engine/data/id_scope.h"
+#include "engine/data/detail/asset_uses.h"
+#include "engine/data/detail/field_value.h"
+#include "engine/data/detail/id_scope.h"
 #include "engine/data/scene_file_error.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/data/scene_file_error.h"
 
-#include "engine/data/json_reader.h"
+#include "engine/data/detail/json_reader.h"
 
 namespace engine {
 

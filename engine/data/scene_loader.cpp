@@ -1,7 +1,7 @@
 #include "engine/data/scene_loader.h"
 
-#include "engine/data/scene_builder.h"
-#include "engine/data/scene_file_reader.h"
+#include "engine/data/detail/scene_builder.h"
+#include "engine/data/detail/scene_file_reader.h"
 #include "engine/platform/log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/current_finger_event.h"
+#include "engine/input/detail/current_finger_event.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/physics/shape_overlap.h"
+#include "engine/physics/detail/shape_overlap.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/physics/bvh.h"
+#include "engine/physics/detail/bvh.h"
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/placed_shape.h"
 #include "engine/physics/pose.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "engine/physics/ray_tests.h"
+#include "engine/physics/detail/ray_tests.h"
 
 namespace engine {
 

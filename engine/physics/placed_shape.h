@@ -6,7 +6,7 @@
 
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
-#include "engine/physics/bvh.h"
+#include "engine/physics/detail/bvh.h"
 #include "engine/physics/pose.h"
 #include "engine/physics/shape.h"
 #include "engine/physics/triangle_mesh.h"

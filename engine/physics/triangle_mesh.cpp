@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/physics/ray_tests.h"
+#include "engine/physics/detail/ray_tests.h"
 #include "engine/platform/log.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
-#include "engine/physics/triangle_tree.h"
+#include "engine/physics/detail/triangle_tree.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
-#include "engine/render/procedural_pose.h"
+#include "engine/render/detail/procedural_pose.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 

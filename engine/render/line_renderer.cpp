@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/log.h"
-#include "engine/render/ribbon_builder.h"
+#include "engine/render/detail/ribbon_builder.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/transform.h"
 

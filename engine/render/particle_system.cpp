@@ -1,6 +1,6 @@
 #include "engine/render/particle_system.h"
 
-#include "engine/render/ribbon_builder.h"
+#include "engine/render/detail/ribbon_builder.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

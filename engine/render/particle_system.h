@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/render/particle_simulation.h"
+#include "engine/render/detail/particle_simulation.h"
 #include "engine/render/renderer_component.h"
 
 namespace engine {

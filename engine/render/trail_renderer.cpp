@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/ribbon_builder.h"
+#include "engine/render/detail/ribbon_builder.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/transform.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/render/detail/trail_path.h"
 #include "engine/render/renderer_component.h"
-#include "engine/render/trail_path.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/routine/detail/routine_state.h"
 #include "engine/routine/routine_scheduler.h"
-#include "engine/routine/routine_state.h"
 
 namespace engine {
 

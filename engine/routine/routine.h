@@ -3,9 +3,9 @@
 #include <coroutine>
 #include <utility>
 
+#include "engine/routine/detail/routine_wait.h"
 #include "engine/routine/next_frame.h"
 #include "engine/routine/routine_ref.h"
-#include "engine/routine/routine_wait.h"
 #include "engine/routine/wait_for_end_of_frame.h"
 #include "engine/routine/wait_for_seconds.h"
 

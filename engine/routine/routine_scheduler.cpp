@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/routine/routine_state.h"
+#include "engine/routine/detail/routine_state.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/routine/detail/routine_wait.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_ref.h"
-#include "engine/routine/routine_wait.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/behaviour.h"
 
 #include "engine/platform/log.h"
-#include "engine/routine/routine_state.h"
+#include "engine/routine/detail/routine_state.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/platform/assert.h"
-#include "engine/scene/life_block.h"
+#include "engine/scene/detail/life_block.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/component.h"
-#include "engine/scene/life_block.h"
+#include "engine/scene/detail/life_block.h"
 #include "engine/scene/world.h"
 
 namespace engine {

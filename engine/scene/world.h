@@ -16,7 +16,7 @@
 
 #include "engine/platform/assert.h"
 #include "engine/routine/routine_scheduler.h"
-#include "engine/scene/behaviour_run_list.h"
+#include "engine/scene/detail/behaviour_run_list.h"
 #include "engine/scene/frame_stage.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/resource_registry.h"

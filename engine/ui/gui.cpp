@@ -1,7 +1,7 @@
 #include "engine/ui/gui.h"
 
 #include "engine/scene/world.h"
-#include "engine/ui/gui_context.h"
+#include "engine/ui/detail/gui_context.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {

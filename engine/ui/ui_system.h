@@ -6,7 +6,7 @@
 #include "engine/render/render_frame.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world_system.h"
-#include "engine/ui/gui_context.h"
+#include "engine/ui/detail/gui_context.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/component_samples.h"
+#include "engine/data/detail/component_samples.h"
 #include "fuzz/scene/choices.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 #include "game/flow/base_ui.h"
@@ -14,8 +14,8 @@ public:
 
     engine::Handle<engine::SceneObject> fail;
     engine::Handle<engine::SceneObject> win;
-    Norvale::Core::Runtime::Process::MulticastDelegate<> onRetry;
-    Norvale::Core::Runtime::Process::MulticastDelegate<> onNext;
+    Norvale::Core::Runtime::Events::MulticastDelegate<> onRetry;
+    Norvale::Core::Runtime::Events::MulticastDelegate<> onNext;
 
     // Leaves exactly the panel of the outcome active, then shows the screen.
     void SetInfor(bool iswin);

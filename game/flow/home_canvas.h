@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "game/flow/base_ui.h"
 
 // The screen that waits for a tap before play starts. It reports the tap;
@@ -9,7 +9,7 @@ class HomeCanvas : public BaseUI {
 public:
     static void Register();
 
-    Norvale::Core::Runtime::Process::MulticastDelegate<> onTapToPlay;
+    Norvale::Core::Runtime::Events::MulticastDelegate<> onTapToPlay;
 
     void SetInfor() { Show(); }
     // Arms path drawing at once, without waiting for the hide animation.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/process/multicast_delegate.h"
+#include "core/events/multicast_delegate.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
@@ -42,7 +42,7 @@ public:
     engine::Handle<Config> config;
     // Raised on every death, so whoever built the level decides what a death
     // means for the game; the character itself knows nothing above it.
-    Norvale::Core::Runtime::Process::MulticastDelegate<DieType> onDie;
+    Norvale::Core::Runtime::Events::MulticastDelegate<DieType> onDie;
 
     // Where guards aim their bullets.
     engine::Transform* Center() const { return center.Get(); }

@@ -1,4 +1,4 @@
-#include "engine/data/json_reader.h"
+#include "engine/data/detail/json_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/data/world_bound_checker.h"
+#include "engine/data/detail/world_bound_checker.h"
 
 #include <gtest/gtest.h>
 

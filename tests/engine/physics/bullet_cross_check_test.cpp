@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/physics/detail/shape_overlap.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/shape_overlap.h"
 #include "engine/platform/random_generator.h"
 
 namespace engine {

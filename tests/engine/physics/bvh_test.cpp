@@ -1,4 +1,4 @@
-#include "engine/physics/bvh.h"
+#include "engine/physics/detail/bvh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/physics/closest_points.h"
+#include "engine/physics/detail/closest_points.h"
 
 #include <gtest/gtest.h>
 

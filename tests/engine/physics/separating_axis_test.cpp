@@ -1,4 +1,4 @@
-#include "engine/physics/separating_axis.h"
+#include "engine/physics/detail/separating_axis.h"
 
 #include <gtest/gtest.h>
 

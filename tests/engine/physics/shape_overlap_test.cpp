@@ -1,4 +1,4 @@
-#include "engine/physics/shape_overlap.h"
+#include "engine/physics/detail/shape_overlap.h"
 
 #include <gtest/gtest.h>
 

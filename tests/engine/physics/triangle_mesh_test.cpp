@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/physics/separating_axis.h"
+#include "engine/physics/detail/separating_axis.h"
 #include "engine/platform/log_capture.h"
 #include "engine/platform/random_generator.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/particle_simulation.h"
+#include "engine/render/detail/particle_simulation.h"
 
 #include <gtest/gtest.h>
 

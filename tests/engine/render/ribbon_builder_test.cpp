@@ -1,4 +1,4 @@
-#include "engine/render/ribbon_builder.h"
+#include "engine/render/detail/ribbon_builder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// The face of engine/scene: scene objects, components, behaviours, transforms, handles, the world
+// and its frame, type registration, resources, tags and time. Game and library code include this or
+// a header beside it, never engine/scene/detail/.
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/behaviour_callbacks.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_descriptor.h"
+#include "engine/scene/component_registration.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/enum_registration.h"
+#include "engine/scene/field.h"
+#include "engine/scene/field_builder.h"
+#include "engine/scene/field_editor_hints.h"
+#include "engine/scene/field_type.h"
+#include "engine/scene/field_type_of.h"
+#include "engine/scene/frame_stage.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/scene/operation.h"
+#include "engine/scene/record_descriptor.h"
+#include "engine/scene/record_registration.h"
+#include "engine/scene/resource_registry.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/send_message_options.h"
+#include "engine/scene/spawn_scope.h"
+#include "engine/scene/tag_table.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/type_name.h"
+#include "engine/scene/world.h"
+#include "engine/scene/world_system.h"

@@ -1,0 +1,1 @@
+#include "engine/physics/detail/bvh.h"

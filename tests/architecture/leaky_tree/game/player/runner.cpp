@@ -1,0 +1,3 @@
+#include "engine/physics/physics_module.h"
+
+#include "engine/physics/detail/bvh.h"
