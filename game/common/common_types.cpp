@@ -2,6 +2,7 @@
 
 #include "game/common/config.h"
 #include "game/common/die_type.h"
+#include "game/common/object_pool.h"
 #include "game/common/player_profile.h"
 #include "game/common/player_type.h"
 #include "game/common/scene_constants.h"
@@ -12,6 +13,7 @@ void RegisterCommonTypes() {
     RegisterDieType();
     RegisterTriggerType();
     Config::Register();
+    ObjectPool::Register();
     PlayerProfile::Register();
     SceneConstants::RegisterTags();
 }

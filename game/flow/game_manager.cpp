@@ -11,6 +11,7 @@ namespace {
 const auto kGameManagerFields = [](auto& type) {
     type.Field("config", &GameManager::config)
         .Required()
+        .Field("pool", &GameManager::pool)
         .Field("levels", &GameManager::levels)
         .Field("PlayerProfile", &GameManager::PlayerProfile);
 };

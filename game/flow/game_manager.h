@@ -6,16 +6,21 @@
 #include "engine/scene/handle.h"
 #include "game/common/config.h"
 #include "game/common/player_profile.h"
+#include "game/common/object_pool.h"
 
 class Level;
 
-// Holds the authored data of the game: the tuning record, the level templates
-// in play order and the player's progress, and picks the current level.
+// Holds the authored data of the game: the tuning record, the bullet holder,
+// the level templates in play order and the player's progress, and picks the
+// current level.
 class GameManager : public Norvale::Core::Runtime::Singleton::Singleton<GameManager> {
 public:
     static void Register();
 
     engine::Handle<Config> config;
+    // Where guards take their bullets from; a scene without guards may leave
+    // it out.
+    engine::Handle<ObjectPool> pool;
     // Templates, never scene instances: the controller copies one per build.
     std::vector<engine::Handle<Level>> levels;
     ::PlayerProfile PlayerProfile;
