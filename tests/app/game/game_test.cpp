@@ -40,8 +40,8 @@ TEST(GameTest, BadArgumentsAndBadScriptsExitWithTwoBeforeAnythingLoads) {
              std::string(kUsage)},
         {"a.json b.json", "game: unexpected argument \"b.json\"\n" + std::string(kUsage)},
         {"--script tests/app/game/fixtures/bad_event.txt assets/scenes/none.json",
-         "game: tests/app/game/fixtures/bad_event.txt: line 2: expected down, move, up or "
-         "screenshot after the frame, found \"lift\"\n"},
+         "game: tests/app/game/fixtures/bad_event.txt: line 2: expected down, move, up, "
+         "press, drag, release or screenshot after the frame, found \"lift\"\n"},
         {"--script tests/app/game/fixtures/none.txt",
          "game: tests/app/game/fixtures/none.txt: there is no such file, or it cannot be read\n"},
     };
