@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/runner/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
@@ -12,13 +13,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/common/common_types.h"
+#include "game/common/scene_constants.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
-#include "game/common/scene_constants.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
-#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
