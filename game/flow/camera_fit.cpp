@@ -23,7 +23,8 @@ const auto kCameraFitFields = [](auto& type) {
         .Field("top", &CameraFit::top)
         .Field("bottom", &CameraFit::bottom)
         .Field("sides", &CameraFit::sides)
-        .Field("border", &CameraFit::border, 0.25f);
+        .Field("border", &CameraFit::border, 0.25f)
+        .Field("headroom", &CameraFit::headroom);
 };
 
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
@@ -166,7 +167,8 @@ std::vector<engine::Vector3> CameraFit::RoomCorners(const Level& level) const {
         return {};
     }
     const engine::Vector3 low = room.min() - engine::Vector3(border, 0.0f, border);
-    const engine::Vector3 high = room.max() + engine::Vector3(border, 0.0f, border);
+    engine::Vector3 high = room.max() + engine::Vector3(border, 0.0f, border);
+    high.y = std::max(high.y, headroom);
     std::vector<engine::Vector3> corners;
     for (int corner = 0; corner < 8; ++corner) {
         corners.emplace_back((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,

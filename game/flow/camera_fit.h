@@ -31,6 +31,9 @@ public:
     float sides = 0.0f;
     // Floor around the room's outer walls also kept in view, scene units.
     float border = 0.25f;
+    // How high above the floor (y = 0) the view reaches at least, so a
+    // character standing at a far wall shows head and all.
+    float headroom = 0.0f;
 
     // Moves the camera so every collider of `level` on the floor or wall
     // layer is in view; false, leaving it where it was, when there is nothing

@@ -27,6 +27,8 @@ protected:
     static constexpr float kTop = 120;
     static constexpr float kBottom = 90;
     static constexpr float kSides = 12;
+    // Higher than the walls: a character's head at the far wall.
+    static constexpr float kHeadroom = 2.5f;
 
     CameraFitTest() {
         RegisterSceneTypes();
@@ -41,6 +43,7 @@ protected:
         fit->bottom = kBottom;
         fit->sides = kSides;
         fit->border = 0;
+        fit->headroom = kHeadroom;
 
         level = engine::SceneObject::Create("Level")->AddComponent<Level>();
         Box(SceneConstants::Layers::Ground, {0, -0.1f, 0}, {8, 0.2f, 12});
@@ -72,7 +75,7 @@ TEST_F(CameraFitTest, TheWholeRoomFillsTheScreenButItsBandsOnEveryShape) {
 
         float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 world((corner & 1) ? 4.5f : -4.5f, (corner & 2) ? 1.0f : -0.2f,
+            const Vector3 world((corner & 1) ? 4.5f : -4.5f, (corner & 2) ? kHeadroom : -0.2f,
                                 (corner & 4) ? 6.5f : -6.5f);
             const Vector3 pixel = camera->WorldToScreenPoint(world);
             left = std::min(left, pixel.x);
