@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "app/game/input_script.h"
@@ -20,7 +21,11 @@ public:
 
     // The frames to run when none are asked for.
     static int DefaultFrames(const InputScript& script) {
-        return script.lastFrame() + kFramesAfterLastEvent;
+        // A replay may name a frame near the largest number a frame can be.
+        const int last = script.lastFrame();
+        return last > std::numeric_limits<int>::max() - kFramesAfterLastEvent
+                   ? std::numeric_limits<int>::max()
+                   : last + kFramesAfterLastEvent;
     }
 
     // Makes play begin at `level`, counted from 1 as a player counts levels,

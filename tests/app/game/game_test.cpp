@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,7 +75,9 @@ TEST(GameTest, ASceneThatCannotBeLoadedPrintsItsOneErrorLineAndExitsWithOne) {
 // without a display server. Mesa and SDL keep allocations past exit (as the
 // GL tests note), so this one run goes without the process-wide leak check.
 TEST(GameTest, PlaysTheGameSceneInAWindowFedByAScriptAndWritesItsScreenshots) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "game_test";
+    // Other builds of the project may run this test at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("game_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path script = folder / "tap.txt";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -193,6 +194,18 @@ TEST_F(ReplayRunTest, OnlyLevelsTheSceneHasCanBeChosen) {
     EXPECT_EQ(problem, "--level 3: the scene has levels 1 to 2");
     EXPECT_FALSE(ReplayRun::ChooseLevel(0, problem));
     EXPECT_EQ(problem, "--level 0: the scene has levels 1 to 2");
+}
+
+TEST(ReplayRunFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEventWithoutOverflowing) {
+    std::string problem;
+    const auto frames = [&problem](const std::string& text) {
+        const std::optional<InputScript> script = InputScript::Parse(text, problem);
+        EXPECT_TRUE(script.has_value()) << problem;
+        return script ? ReplayRun::DefaultFrames(*script) : -1;
+    };
+    EXPECT_EQ(frames(""), 600);
+    EXPECT_EQ(frames("5 press 0 0\n90 release 0 0\n"), 690);
+    EXPECT_EQ(frames("2147483600 press 0 0\n"), std::numeric_limits<int>::max());
 }
 
 TEST(ReplayOutcomeLineTest, SaysHowAndWhenTheGameEnded) {
