@@ -20,6 +20,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_element.h"
 #include "game/common/common_types.h"
 #include "game/common/scene_constants.h"
 #include "game/flow/game_controller.h"
@@ -193,6 +194,23 @@ TEST_F(GameSceneTest, TheRestartButtonRebuildsTheLevelBeingPlayedAndItsGoalShows
     EXPECT_NE(Controller().level->GetInstanceID(), firstId);
     EXPECT_TRUE(Home().IsVisible());
     EXPECT_EQ(goal->text, Template(0)->goal);
+}
+
+// The end screen's dim covers the whole screen: it comes in by fading, never
+// as a box growing from the centre.
+TEST_F(GameSceneTest, TheEndScreenFadesInAtItsFullSize) {
+    ASSERT_TRUE(loaded.has_value());
+    StepSeconds(0.5f);
+    TapObject("home/tap");
+    Controller().EndGame(false);
+    StepSeconds(3.0f + 0.1f);
+
+    const engine::UIElement& element = *End().uiElement;
+    EXPECT_GT(element.alpha(), 0.0f);
+    EXPECT_LT(element.alpha(), 1.0f);
+    EXPECT_EQ(End().transform()->localScale(), engine::Vector3::One());
+    StepSeconds(0.5f);
+    EXPECT_EQ(element.alpha(), 1.0f);
 }
 
 // On a screen-space canvas world units are pixels, so a UI object's world
