@@ -3,6 +3,10 @@
 //   <frame> down <x> <y>            press the pointer at screen pixel (x, y)
 //   <frame> move <x> <y>            move it there (a drag while pressed)
 //   <frame> up <x> <y>              release it there
+//   <frame> press <x> <z>           press the pointer over the floor point
+//                                   (x, 0, z), seen through the main camera
+//   <frame> drag <x> <z>            move it over that floor point
+//   <frame> release <x> <z>         release it there
 //   <frame> screenshot <file.png>   write a PNG of that frame once it is drawn
 //                                   (missing folders are made)
 //
@@ -12,7 +16,9 @@
 // window's drawable pixels with the origin at the bottom left, as the engine's
 // pointer uses them, so a script fits the window size it was written for.
 // Blank lines and lines whose first character other than a space is # are
-// skipped. The pointer is the mouse, which is also finger 0.
+// skipped. The pointer is the mouse, which is also finger 0. The floor verbs
+// are turned into pixels when their frame comes, so a replay written with them
+// plays the same on any window size.
 
 #include "app/game/input_script.h"
 
@@ -80,20 +86,24 @@ bool ParseLine(std::string_view rest, InputScript::Event& event, std::string& pr
         }
         return true;
     }
-    if (kind == "down") {
+    if (kind == "down" || kind == "press") {
         event.kind = Kind::Down;
-    } else if (kind == "move") {
+    } else if (kind == "move" || kind == "drag") {
         event.kind = Kind::Move;
-    } else if (kind == "up") {
+    } else if (kind == "up" || kind == "release") {
         event.kind = Kind::Up;
     } else {
-        problem = "expected down, move, up or screenshot after the frame, " + Found(kind);
+        problem = "expected down, move, up, press, drag, release or screenshot after the frame, " +
+                  Found(kind);
         return false;
     }
+    event.onFloor = kind == "press" || kind == "drag" || kind == "release";
     for (float* coordinate : {&event.position.x, &event.position.y}) {
         const std::string_view word = NextWord(rest);
         if (!ParseCoordinate(word, *coordinate)) {
-            problem = "expected the pointer's x and y in screen pixels, " + Found(word);
+            problem = event.onFloor
+                          ? "expected the floor point's x and z in world units, " + Found(word)
+                          : "expected the pointer's x and y in screen pixels, " + Found(word);
             return false;
         }
     }

@@ -18,8 +18,12 @@ public:
         // The world's frame count during the frame the event belongs to.
         int frame = 1;
         Kind kind = Kind::Move;
-        // Screen pixels from the bottom left, for pointer events.
+        // Screen pixels from the bottom left, for pointer events; for floor
+        // events the floor point's x and z, in world units.
         engine::Vector2 position;
+        // The pointer event aims at the floor point (x, 0, z) through the main
+        // camera, so it means the same on every screen size.
+        bool onFloor = false;
         // Where the PNG goes, for screenshots.
         std::string file;
     };

@@ -1,15 +1,22 @@
 // The headless runner: loads a scene file, steps it frame by frame at the
 // fixed step without a window and prints the log as it goes.
 //
-//   runner <scene.json> [--frames N] [--seed S]
+//   runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]
 //
-// Exit codes: 0 when the scene loaded and ran, 1 when it could not be loaded
-// (the error line says why), 2 for bad arguments.
+// With --replay it plays the input script FILE (the game window's format) as
+// a player's finger and ends with one line saying how the game ended, after
+// the log. --level starts at level K of the scene's list, counted from 1.
+//
+// Exit codes: 0 when the scene loaded and ran (whatever the outcome), 1 when
+// it could not be loaded (the error line says why), 2 for bad arguments, a bad
+// replay file or a level the scene does not have.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "app/game/input_script.h"
+#include "app/runner/replay_run.h"
 #include "app/runner/runner_arguments.h"
 #include "app/runner/scene_path.h"
 #include "app/runner/scene_types.h"
@@ -26,6 +33,15 @@ int main(int argc, char** argv) {
     if (!arguments) {
         std::fprintf(stderr, "runner: %s\n%s\n", problem.c_str(), RunnerArguments::kUsage);
         return 2;
+    }
+
+    std::optional<InputScript> replay;
+    if (!arguments->replay.empty()) {
+        replay = InputScript::Load(arguments->replay, problem);
+        if (!replay) {
+            std::fprintf(stderr, "runner: %s\n", problem.c_str());
+            return 2;
+        }
     }
 
     RegisterSceneTypes();
@@ -54,11 +70,27 @@ int main(int argc, char** argv) {
     }
     engine::Log::Info("Loaded " + assets.DisplayPath(scene.file) + ": " +
                       std::to_string(loaded->objects.size()) + " objects");
-    world.StepFrames(arguments->frames);
+    if (arguments->level > 0 && !ReplayRun::ChooseLevel(arguments->level, problem)) {
+        engine::Log::SetSink({});
+        std::fprintf(stderr, "runner: %s\n", problem.c_str());
+        return 2;
+    }
+    const int startFrame = world.frameCount();
+    std::optional<ReplayOutcome> outcome;
+    if (replay) {
+        const int frames =
+            arguments->framesGiven ? arguments->frames : ReplayRun::DefaultFrames(*replay);
+        outcome = ReplayRun::Play(world, *replay, frames);
+    } else {
+        world.StepFrames(arguments->frames);
+    }
     char summary[96];
-    std::snprintf(summary, sizeof summary, "Ran %d frames, %.2f s of game time", arguments->frames,
-                  world.time());
+    std::snprintf(summary, sizeof summary, "Ran %d frames, %.2f s of game time",
+                  world.frameCount() - startFrame, world.time());
     engine::Log::Info(summary);
     engine::Log::SetSink({});
+    if (outcome) {
+        std::printf("%s\n", outcome->Line().c_str());
+    }
     return 0;
 }

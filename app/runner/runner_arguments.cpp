@@ -21,7 +21,8 @@ std::optional<RunnerArguments> RunnerArguments::Parse(int argc, const char* cons
     bool haveScene = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        const bool option = argument == "--frames" || argument == "--seed";
+        const bool option = argument == "--frames" || argument == "--seed" ||
+                            argument == "--replay" || argument == "--level";
         if (option && i + 1 >= argc) {
             problem = std::string(argument) + " needs a value";
             return std::nullopt;
@@ -32,11 +33,24 @@ std::optional<RunnerArguments> RunnerArguments::Parse(int argc, const char* cons
                           std::string(argv[i]) + "\"";
                 return std::nullopt;
             }
+            arguments.framesGiven = true;
         } else if (argument == "--seed") {
             if (!ParseNumber<std::uint32_t>(argv[++i], 0, arguments.seed)) {
                 problem = "--seed takes a whole number from 0 to " +
                           std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not \"" +
                           std::string(argv[i]) + "\"";
+                return std::nullopt;
+            }
+        } else if (argument == "--replay") {
+            arguments.replay = argv[++i];
+            if (arguments.replay.empty()) {
+                problem = "--replay needs the replay file's path, not an empty one";
+                return std::nullopt;
+            }
+        } else if (argument == "--level") {
+            if (!ParseNumber<int>(argv[++i], 1, arguments.level)) {
+                problem =
+                    "--level takes a level number, 1 or more, not \"" + std::string(argv[i]) + "\"";
                 return std::nullopt;
             }
         } else if (argument.starts_with("-") || haveScene) {

@@ -5,14 +5,22 @@
 #include <string>
 
 // What the headless runner was asked to do:
-//   runner <scene.json> [--frames N] [--seed S]
+//   runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]
 struct RunnerArguments {
     static constexpr int kDefaultFrames = 600;
-    static constexpr const char* kUsage = "usage: runner <scene.json> [--frames N] [--seed S]";
+    static constexpr const char* kUsage =
+        "usage: runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]";
 
     std::string scene;
     int frames = kDefaultFrames;
+    // Whether --frames was given: a replay otherwise runs to its last
+    // event plus a while.
+    bool framesGiven = false;
     std::uint32_t seed = 0;
+    // An input script to play, empty for none.
+    std::string replay;
+    // The level to start at, counted from 1; 0 keeps the scene's own.
+    int level = 0;
 
     // The arguments, or nullopt with `problem` saying what is wrong.
     static std::optional<RunnerArguments> Parse(int argc, const char* const* argv,

@@ -64,6 +64,7 @@ void GameController::Retry() {
 
 void GameController::EndGame(bool iswin) {
     drawLine->SetEnabled(false);
+    onEndGame.Invoke(iswin);
     StartRoutine(IEndGame(iswin));
 }
 

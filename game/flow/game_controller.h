@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/multicast_delegate.h"
 #include "core/singleton/singleton.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/handle.h"
@@ -23,6 +24,10 @@ public:
     engine::Handle<DrawLine> drawLine;
     // The level instance in the scene, empty until the first build.
     engine::Handle<Level> level;
+    // Raised by every EndGame with its outcome (true for a win), before the
+    // end routine starts: how a host such as the replaying runner learns
+    // that a game ended.
+    Norvale::Core::Runtime::Events::MulticastDelegate<bool> onEndGame;
 
     void Init() override {}
 

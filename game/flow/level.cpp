@@ -10,6 +10,7 @@ const auto kLevelFields = [](auto& type) {
     type.Field("players", &Level::players)
         .Required()
         .Field("colorcam", &Level::colorcam)
+        .Field("goal", &Level::goal)
         .Operation("Win", &Level::Win)
         .Operation("GetPlayer", &Level::GetPlayer);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -8,8 +9,8 @@
 
 class Player;
 
-// The root of every level template: its characters and the camera background
-// it is seen against.
+// The root of every level template: its characters, the camera background
+// it is seen against and the goal told to the player.
 class Level : public engine::Behaviour {
 public:
     static void Register();
@@ -18,6 +19,9 @@ public:
     // as the template holds it.
     std::vector<engine::Handle<Player>> players;
     engine::Color colorcam;
+    // What the player has to do, in one line ("Get the thief to the safe"),
+    // shown during play.
+    std::string goal;
 
     // Every character of the level dances, in list order.
     void Win();

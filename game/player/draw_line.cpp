@@ -72,6 +72,9 @@ void DrawLine::Press() {
     path = {start};
     pathLine = {Raised(start)};
     isDrag = true;
+    // The trail's object still stands where the last drag ended; left there,
+    // its first frame would streak from that spot to the press.
+    trail->transform()->SetPosition(Raised(start));
     trail->Clear();
     trail->AddPosition(start);
     trail->SetEnabled(true);
@@ -82,7 +85,8 @@ void DrawLine::Drag() {
         !CastPointer(SceneConstants::Layers::GroundMask)) {
         return;
     }
-    if (engine::Vector3::Distance(hit.point, start) <= delta_distance) {
+    if (engine::Vector3::Distance(hit.point, start) <= delta_distance ||
+        CrossesWall(start, hit.point)) {
         return;
     }
     start = hit.point;
@@ -100,6 +104,16 @@ void DrawLine::Release() {
     if (player) {
         player->DrawLine(path, pathLine);
     }
+}
+
+bool DrawLine::CrossesWall(engine::Vector3 from, engine::Vector3 to) {
+    // Walls stand on the floor, so the segment is tested at the route line's
+    // height, clear of the floor's own surface.
+    const engine::Vector3 origin = Raised(from);
+    const engine::Vector3 step = Raised(to) - origin;
+    const float length = step.Magnitude();
+    return length > 0.0f && engine::Physics::Raycast(origin, step / length, length,
+                                                     SceneConstants::Layers::WallMask);
 }
 
 bool DrawLine::CastPointer(int layerMask) {

@@ -14,6 +14,8 @@ class Player;
 // Turns the finger into a route: a press on a character starts it, the drag
 // collects floor points spaced more than `delta_distance` apart with a trail
 // following the finger, and the release hands the route to that character.
+// A point whose straight way from the last one crosses a wall is not taken:
+// the route waits at the wall until the finger is back in clear reach.
 // The game controller switches it on for play and off while a level is built
 // or a game ends.
 class DrawLine : public engine::Behaviour {
@@ -48,6 +50,9 @@ private:
     // Casts the pointer's ray into `hit`; false when nothing on `layerMask`
     // lies within reach.
     bool CastPointer(int layerMask);
+    // Whether a collider on the wall layer lies on the straight way between
+    // the two floor points.
+    static bool CrossesWall(engine::Vector3 from, engine::Vector3 to);
 
     // Drawing stays dead without a main camera; said once, and again only
     // if a camera came and went.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,8 @@ TEST(GameTest, BadArgumentsAndBadScriptsExitWithTwoBeforeAnythingLoads) {
         {"--frames 1 --screenshot noext",
          "game: --screenshot takes the .png file to write, not \"noext\"\n" + std::string(kUsage)},
         {"--script tests/app/game/fixtures/bad_event.txt assets/scenes/none.json",
-         "game: tests/app/game/fixtures/bad_event.txt: line 2: expected down, move, up or "
-         "screenshot after the frame, found \"lift\"\n"},
+         "game: tests/app/game/fixtures/bad_event.txt: line 2: expected down, move, up, "
+         "press, drag, release or screenshot after the frame, found \"lift\"\n"},
         {"--script tests/app/game/fixtures/none.txt",
          "game: tests/app/game/fixtures/none.txt: there is no such file, or it cannot be read\n"},
     };
@@ -80,7 +81,9 @@ TEST(GameTest, ASceneThatCannotBeLoadedPrintsItsOneErrorLineAndExitsWithOne) {
 // without a display server. Mesa and SDL keep allocations past exit (as the
 // GL tests note), so this one run goes without the process-wide leak check.
 TEST(GameTest, PlaysTheGameSceneInAWindowFedByAScriptAndWritesItsScreenshots) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "game_test";
+    // Other builds of the project may run this test at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("game_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path script = folder / "tap.txt";

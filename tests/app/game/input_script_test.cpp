@@ -41,6 +41,23 @@ TEST(InputScriptTest, ReadsEveryKindOfEventInOrderSkippingCommentsAndBlankLines)
     EXPECT_EQ(script->lastFrame(), 40);
 }
 
+TEST(InputScriptTest, FloorVerbsAreThePointerEventsAimedAtAFloorPoint) {
+    std::string problem;
+    const std::optional<InputScript> script =
+        InputScript::Parse("3 press -2 -4\n4 drag -2.5 1\n5 release 0 6\n6 down 1 2\n", problem);
+    ASSERT_TRUE(script.has_value()) << problem;
+    const auto& events = script->events();
+    ASSERT_EQ(events.size(), 4u);
+    const Kind kinds[] = {Kind::Down, Kind::Move, Kind::Up, Kind::Down};
+    const engine::Vector2 positions[] = {{-2, -4}, {-2.5f, 1}, {0, 6}, {1, 2}};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].kind, kinds[i]);
+        EXPECT_EQ(events[i].position, positions[i]);
+        EXPECT_EQ(events[i].onFloor, i < 3);
+    }
+}
+
 TEST(InputScriptTest, AnEmptyScriptHasNoEvents) {
     std::string problem;
     const std::optional<InputScript> script = InputScript::Parse("# nothing yet\n\n", problem);
@@ -58,12 +75,15 @@ TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndSaysWhatWasExpected) {
         {"99999999999 down 1 2",
          "line 1: expected a frame number of 1 or more, found \"99999999999\""},
         {"5",
-         "line 1: expected down, move, up or screenshot after the frame, found the end of "
+         "line 1: expected down, move, up, press, drag, release or screenshot after the frame, "
+         "found the end of "
          "the line"},
         {"5 tap 1 2",
-         "line 1: expected down, move, up or screenshot after the frame, found \"tap\""},
+         "line 1: expected down, move, up, press, drag, release or screenshot after the frame, "
+         "found \"tap\""},
         {"5 DOWN 1 2",
-         "line 1: expected down, move, up or screenshot after the frame, found \"DOWN\""},
+         "line 1: expected down, move, up, press, drag, release or screenshot after the frame, "
+         "found \"DOWN\""},
         {"5 down 1",
          "line 1: expected the pointer's x and y in screen pixels, found the end of "
          "the line"},
@@ -71,6 +91,11 @@ TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndSaysWhatWasExpected) {
         {"5 move 1 nan", "line 1: expected the pointer's x and y in screen pixels, found \"nan\""},
         {"5 move inf 1", "line 1: expected the pointer's x and y in screen pixels, found \"inf\""},
         {"5 up 1 2 3", "line 1: expected the end of the line after the position, found \"3\""},
+        {"5 press -2",
+         "line 1: expected the floor point's x and z in world units, found the end of "
+         "the line"},
+        {"5 drag 1 z", "line 1: expected the floor point's x and z in world units, found \"z\""},
+        {"5 release 1 2 3", "line 1: expected the end of the line after the position, found \"3\""},
         {"5 screenshot", "line 1: expected the .png file to write, found the end of the line"},
         {"5 screenshot shot.jpg", "line 1: expected the .png file to write, found \"shot.jpg\""},
         {"5 screenshot .png", "line 1: expected the .png file to write, found \".png\""},
@@ -90,7 +115,8 @@ TEST(InputScriptTest, LoadReadsAFileAndPutsItsPathBeforeAProblem) {
     std::string problem;
     EXPECT_FALSE(InputScript::Load(path.string(), problem).has_value());
     EXPECT_EQ(problem, path.string() +
-                           ": line 3: expected down, move, up or screenshot after the frame, "
+                           ": line 3: expected down, move, up, press, drag, release or screenshot "
+                           "after the frame, "
                            "found \"wave\"");
 
     std::ofstream(path) << "3 down 1 2\n4 up 1 2\n";

@@ -9,9 +9,14 @@
 #include <system_error>
 
 #include "engine/input/input.h"
+#include "engine/input/pointer_event.h"
 #include "engine/platform/log_capture.h"
+#include "engine/render/camera.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "tests/support/standard_world.h"
 
@@ -86,6 +91,45 @@ TEST_F(ScriptPlayerTest, FeedsEachFramesPointerEventsJustBeforeThatFrame) {
     EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
     EXPECT_EQ(engine::Input::mousePosition(), engine::Vector3(50.0f, 60.0f, 0.0f));
     EXPECT_FALSE(std::filesystem::exists("ignored.png"));
+}
+
+// A floor verb lands on the pixel through which the main camera sees that
+// floor point, whatever the screen's size.
+TEST_F(ScriptPlayerTest, FloorEventsAimThroughTheMainCameraAtTheirFloorPoint) {
+    const InputScript script = ParseScript("1 press 2 -3\n2 drag 0 0\n");
+    const ScriptPlayer player(script);
+    engine::Camera* camera =
+        engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->sceneObject()->SetTag("MainCamera");
+    camera->transform()->SetPosition({0, 10, 0});
+    camera->transform()->SetEulerAngles({90, 0, 0});
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        PlayFrame(player, 1);
+        const engine::Vector3 pressed = engine::Input::mousePosition();
+        const engine::Vector3 expected = camera->WorldToScreenPoint({2, 0, -3});
+        EXPECT_EQ(pressed, engine::Vector3(expected.x, expected.y, 0));
+        PlayFrame(player, 2);
+        const engine::Vector3 centre = engine::Input::mousePosition();
+        EXPECT_NEAR(centre.x, width / 2.0f, 0.01f);
+        EXPECT_NEAR(centre.y, height / 2.0f, 0.01f);
+        // Right and nearer the bottom of the screen than the centre.
+        EXPECT_GT(pressed.x, centre.x);
+        EXPECT_LT(pressed.y, centre.y);
+        engine::Input::Feed(engine::PointerEvent::Up(engine::Vector2(0, 0)));
+        engine::Input::Update();
+    }
+}
+
+TEST_F(ScriptPlayerTest, AFloorEventWithoutAMainCameraIsSkippedWithAWarning) {
+    const InputScript script = ParseScript("4 press 1 1\n");
+    engine::LogCapture log;
+    PlayFrame(ScriptPlayer(script), 4);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Input script: frame 4 aims at the floor, but the scene has no "
+                             "main camera"));
 }
 
 TEST_F(ScriptPlayerTest, WritesTheScreenshotsOfTheDrawnFrameOnly) {

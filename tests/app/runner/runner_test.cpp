@@ -179,13 +179,63 @@ TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
         {"a.json --frames -1", "--frames takes a whole number of frames, 0 or more, not \"-1\""},
         {"a.json --seed 4294967296",
          "--seed takes a whole number from 0 to 4294967295, not \"4294967296\""},
+        {"a.json --replay", "--replay needs a value"},
+        {"a.json --replay ''", "--replay needs the replay file's path, not an empty one"},
+        {"a.json --level 0", "--level takes a level number, 1 or more, not \"0\""},
+        {"a.json --level first", "--level takes a level number, 1 or more, not \"first\""},
     };
     for (const auto& [arguments, problem] : cases) {
         const CommandRun run = RunRunner(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_EQ(run.output,
-                  "runner: " + problem + "\nusage: runner <scene.json> [--frames N] [--seed S]\n");
+        EXPECT_EQ(run.output, "runner: " + problem +
+                                  "\nusage: runner <scene.json> [--frames N] [--seed S] "
+                                  "[--replay FILE] [--level K]\n");
     }
+}
+
+const std::string kGame = "assets/scenes/game.json";
+const std::string kReplays = "tests/app/runner/fixtures/replays/";
+
+// The game's own scene cannot end yet without guards or a safe, so the walk
+// ends in no outcome; the run goes on ten seconds past the last event.
+TEST(RunnerReplayTest, AReplayPlaysAndTheOutcomeLineFollowsTheLog) {
+    const CommandRun run = RunRunner(kGame + " --replay " + kReplays + "walk.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    const std::string ending = "info: Ran 646 frames, 10.77 s of game time\noutcome: none\n";
+    ASSERT_GE(run.output.size(), ending.size()) << run.output;
+    EXPECT_EQ(run.output.substr(run.output.size() - ending.size()), ending) << run.output;
+
+    const CommandRun shorter =
+        RunRunner(kGame + " --replay " + kReplays + "walk.txt --frames 100 --level 2");
+    EXPECT_EQ(shorter.exitCode, 0) << shorter.output;
+    EXPECT_NE(shorter.output.find("Ran 100 frames, 1.67 s of game time\noutcome: none\n"),
+              std::string::npos)
+        << shorter.output;
+}
+
+TEST(RunnerReplayTest, ABadReplayOrLevelIsNamedAndExitsWithTwoBeforeAnythingRuns) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--replay " + kReplays + "missing.txt",
+         kReplays + "missing.txt: there is no such file, or it cannot be read"},
+        {"--replay " + kReplays + "bad_line.txt",
+         kReplays + "bad_line.txt: line 4: expected the floor point's x and z in world units, "
+                    "found \"north\""},
+        {"--level 3", "--level 3: the scene has levels 1 to 2"},
+    };
+    for (const auto& [arguments, problem] : cases) {
+        const CommandRun run = RunRunner(kGame + " " + arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_NE(run.output.find("runner: " + problem + "\n"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("outcome:"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Ran "), std::string::npos) << run.output;
+    }
+}
+
+TEST(RunnerReplayTest, ASceneErrorWithAReplayStillExitsWithOne) {
+    const CommandRun run = RunRunner("assets/scenes/none.json --replay " + kReplays + "walk.txt");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.output, "[frame 0] error: assets/scenes/none.json: there is no such file\n");
 }
 
 }  // namespace

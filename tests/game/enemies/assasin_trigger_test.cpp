@@ -9,10 +9,11 @@ namespace {
 
 using AssasinTriggerTest = GuardFixture;
 
-// Just out of reach of the guard's body, but within the assassin's own reach.
+// Just out of reach of the guard's body (its radius 0.4 and a character's 0.65), but within
+// the assassin's own reach (its model's sphere, 0.75 once the model is scaled).
 TEST_F(AssasinTriggerTest, KillsATouchedGuardWithBloodAndNoAttack) {
     Build(R"("overrides": { "TweenPath": { "waypoints": [ [0, 0, 0] ] } })",
-          {{"assassin", {0, 0, -0.82f}}});
+          {{"assassin", {0, 0, -1.1f}}});
     StepFrames(3);
 
     EXPECT_TRUE(guard->die);
@@ -22,7 +23,7 @@ TEST_F(AssasinTriggerTest, KillsATouchedGuardWithBloodAndNoAttack) {
 
 TEST_F(AssasinTriggerTest, OnlyTheAssassinsModelReaches) {
     Build(R"("overrides": { "TweenPath": { "waypoints": [ [0, 0, 0] ] } })",
-          {{"thief", {0, 0, -0.82f}}, {"worker", {-0.82f, 0, 0}}});
+          {{"thief", {0, 0, -1.1f}}, {"worker", {-1.1f, 0, 0}}});
     StepFrames(3);
 
     EXPECT_FALSE(guard->die);

@@ -1,24 +1,34 @@
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/runner/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
+#include "engine/math/rect.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_element.h"
 #include "game/common/common_types.h"
+#include "game/common/scene_constants.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
-#include "game/common/scene_constants.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
-#include "app/runner/scene_types.h"
+#include "game/player/player.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -166,5 +176,134 @@ INSTANTIATE_TEST_SUITE_P(WinAndFailPanels, EndButtonTest,
                          [](const ::testing::TestParamInfo<EndButtonCase>& test) {
                              return test.param.name;
                          });
+
+TEST_F(GameSceneTest, TheRestartButtonRebuildsTheLevelBeingPlayedAndItsGoalShows) {
+    ASSERT_TRUE(loaded.has_value());
+    StepSeconds(0.5f);
+    const engine::Text* goal = loaded->Find("hud/goal")->GetComponent<engine::Text>();
+    EXPECT_EQ(goal->text, Template(0)->goal);
+    EXPECT_FALSE(goal->text.empty());
+    TapObject("home/tap");
+    StepSeconds(0.5f);
+    const int firstId = Controller().level->GetInstanceID();
+
+    TapObject("hud/restart");
+    StepSeconds(0.2f);
+    EXPECT_EQ(LevelIndex(), 0);
+    ASSERT_TRUE(Controller().level);
+    EXPECT_NE(Controller().level->GetInstanceID(), firstId);
+    EXPECT_TRUE(Home().IsVisible());
+    EXPECT_EQ(goal->text, Template(0)->goal);
+}
+
+// The end screen's dim covers the whole screen: it comes in by fading, never
+// as a box growing from the centre.
+TEST_F(GameSceneTest, TheEndScreenFadesInAtItsFullSize) {
+    ASSERT_TRUE(loaded.has_value());
+    StepSeconds(0.5f);
+    TapObject("home/tap");
+    Controller().EndGame(false);
+    StepSeconds(3.0f + 0.1f);
+
+    const engine::UIElement& element = *End().uiElement;
+    EXPECT_GT(element.alpha(), 0.0f);
+    EXPECT_LT(element.alpha(), 1.0f);
+    EXPECT_EQ(End().transform()->localScale(), engine::Vector3::One());
+    StepSeconds(0.5f);
+    EXPECT_EQ(element.alpha(), 1.0f);
+}
+
+// On a screen-space canvas world units are pixels, so a UI object's world
+// corners are its rectangle on the screen.
+engine::Rect ScreenRectOf(const engine::SceneObject& object) {
+    const std::array<engine::Vector3, 4> corners =
+        object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// The pixels the points cover, as the main camera sees them.
+engine::Rect ScreenRectOf(const std::vector<engine::Vector3>& points) {
+    engine::Vector3 low(1e9f, 1e9f, 0), high(-1e9f, -1e9f, 0);
+    for (const engine::Vector3& point : points) {
+        const engine::Vector3 pixel = engine::Camera::main()->WorldToScreenPoint(point);
+        low = engine::Vector3::Min(low, pixel);
+        high = engine::Vector3::Max(high, pixel);
+    }
+    return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
+struct ScreenShape {
+    int width;
+    int height;
+    bool phone;
+};
+
+class ScreenLayoutTest : public GameSceneTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+// Wherever a character walks in the room, standing at full height, it stays
+// on the screen and clear of every text and button of the play and home
+// screens; on a phone it is at least a twelfth of the screen wide, and its
+// press target a little wider than its model.
+TEST_P(ScreenLayoutTest, TheRoomAndItsCharactersStayOnScreenAndClearOfTheScreensTexts) {
+    const ScreenShape shape = GetParam();
+    ASSERT_TRUE(loaded.has_value());
+    engine::Screen::SetSize(shape.width, shape.height);
+    for (int level = 0; level < static_cast<int>(GameManager::Instance()->levels.size()); ++level) {
+        SCOPED_TRACE(level);
+        GameManager::Instance()->PlayerProfile.Level = level;
+        Controller().Retry();
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Controller().level);
+
+        std::vector<engine::Vector3> room;
+        for (const engine::BoxCollider* box :
+             Controller().level->GetComponentsInChildren<engine::BoxCollider>()) {
+            if (box->sceneObject()->layer() != SceneConstants::Layers::Ground) {
+                continue;
+            }
+            const engine::Vector3 half = box->size * 0.5f;
+            for (float x : {-half.x, half.x}) {
+                for (float z : {-half.z, half.z}) {
+                    const engine::Vector3 floor = box->transform()->TransformPoint({x, half.y, z});
+                    room.push_back(floor);
+                    room.push_back(floor + engine::Vector3(0, 2.7f, 0));
+                }
+            }
+        }
+        ASSERT_FALSE(room.empty());
+        const engine::Rect seen = ScreenRectOf(room);
+        EXPECT_GE(seen.xMin(), 0.0f);
+        EXPECT_GE(seen.yMin(), 0.0f);
+        EXPECT_LE(seen.xMax(), static_cast<float>(shape.width));
+        EXPECT_LE(seen.yMax(), static_cast<float>(shape.height));
+        for (const char* id : {"hud/goal", "hud/restart", "home/title", "home/hint"}) {
+            EXPECT_FALSE(seen.Overlaps(ScreenRectOf(*loaded->Find(id))))
+                << id << " covers part of the room";
+        }
+
+        for (const engine::Handle<Player>& player : Controller().level->players) {
+            const auto* capsule =
+                dynamic_cast<const engine::CapsuleCollider*>(player->collider.Get());
+            ASSERT_NE(capsule, nullptr);
+            const engine::Vector3 at = player->transform()->position();
+            const float model = 1.1f;  // arm to arm, scaled
+            EXPECT_GT(2.0f * capsule->radius, model * 1.1f);
+            if (shape.phone) {
+                const engine::Rect body = ScreenRectOf(
+                    {at - engine::Vector3(model / 2, 0, 0), at + engine::Vector3(model / 2, 0, 0)});
+                EXPECT_GE(body.width, static_cast<float>(shape.width) / 12.0f) << player->name();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ScreenLayoutTest,
+    ::testing::Values(ScreenShape{720, 1280, true}, ScreenShape{1080, 2520, true},
+                      ScreenShape{1080, 2400, true}, ScreenShape{1536, 2048, false},
+                      ScreenShape{1280, 720, false}),
+    [](const ::testing::TestParamInfo<ScreenShape>& test) {
+        return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
+    });
 
 }  // namespace

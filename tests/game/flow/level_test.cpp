@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
+#include "game/flow/goal_text.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace {
@@ -17,6 +19,31 @@ TEST_F(LevelTest, ALevelSetsTheCameraBackgroundOnItsFirstFrame) {
     controller->Next();
     StepFrames(kRebuildFrames + 1);
     EXPECT_EQ(camera->backgroundColor, TemplateColor(2));
+}
+
+// The goal shown is the built level's, and follows every rebuild; the
+// templates' goals are written into their copies' field only.
+TEST_F(LevelTest, TheGoalTextShowsTheGoalOfTheLevelBeingPlayed) {
+    const char* goals[] = {"Get the thief to the safe", "", "Take out the guard"};
+    for (int i = 0; i < kTemplateCount; ++i) {
+        manager->levels[static_cast<std::size_t>(i)]->goal = goals[i];
+    }
+    engine::SceneObject* hud = engine::SceneObject::Create("Goal");
+    engine::Text* text = hud->AddComponent<engine::Text>();
+    text->text = "before any level";
+    hud->AddComponent<GoalText>()->text = text;
+
+    BuildFirstLevel();
+    EXPECT_EQ(text->text, "Get the thief to the safe");
+    controller->Next();
+    StepFrames(kRebuildFrames + 1);
+    EXPECT_EQ(text->text, "");
+    controller->Next();
+    StepFrames(kRebuildFrames + 1);
+    EXPECT_EQ(text->text, "Take out the guard");
+    controller->Previous();
+    StepFrames(kRebuildFrames + 1);
+    EXPECT_EQ(text->text, "");
 }
 
 TEST_F(LevelTest, WinMakesEveryListedCharacterOfTheInstanceDance) {

@@ -7,9 +7,12 @@
 
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "game/common/scene_constants.h"
 #include "tests/game/player/route_fixture.h"
 
@@ -130,6 +133,50 @@ TEST_F(DrawLineTest, DraggingOffTheFloorAddsNothingUntilTheFingerIsBack) {
 
     ExpectRoute(drawLine->path, {{0, 0, 0}, {2, 0, 0}, {2, 0, 3}});
     EXPECT_TRUE(drawLine->isDrag);
+}
+
+// A wall across x -1..1 at z 2 stands north of the assassin; a crate beside
+// it is on the default layer and no wall.
+TEST_F(DrawLineTest, ARouteWaitsAtAWallUntilTheFingerIsBackInClearReach) {
+    const auto place = [](int layer, Vector3 center, Vector3 size) {
+        engine::SceneObject* object = engine::SceneObject::Create("Obstacle");
+        object->SetLayer(layer);
+        object->transform()->SetPosition(center);
+        object->AddComponent<engine::BoxCollider>()->size = size;
+    };
+    place(SceneConstants::Layers::Wall, {0, 0.5f, 2}, {2, 1, 0.4f});
+    place(SceneConstants::Layers::Default, {3.5f, 0.5f, 4}, {1, 1, 0.4f});
+
+    Press({0, 0, 0});
+    MoveTo({0, 0, 1});
+    MoveTo({0, 0, 3});     // through the wall
+    MoveTo({0.5f, 0, 4});  // still behind it, seen from the last point
+    MoveTo({0, 0, 2});     // on the wall itself
+    MoveTo({2, 0, 1.5f});  // back in clear reach, beside it
+    MoveTo({2, 0, 3});     // past its end
+    MoveTo({3.5f, 0, 5});  // through the crate, which is no wall
+
+    ExpectRoute(drawLine->path, {{0, 0, 0}, {0, 0, 1}, {2, 0, 1.5f}, {2, 0, 3}, {3.5f, 0, 5}});
+    ASSERT_EQ(drawLine->pathLine.size(), drawLine->path.size());
+    ExpectNear(drawLine->trail->transform()->position(), {3.5f, kLineHeight, 5});
+}
+
+// Each drag once began with a streak from where the last drag left the
+// trail's object: the trail must start at the press point alone.
+TEST_F(DrawLineTest, ANewDragsTrailStartsAtThePressWithNoStreakFromTheLastOne) {
+    DrawRoute(*worker, {{3, 0, 5}, {4, 0, 8}});
+    ASSERT_FALSE(drawLine->isDrag);
+
+    Press(thief->transform()->position());
+    StepFrames(3);
+
+    ExpectNear(drawLine->trail->transform()->position(), {-3, kLineHeight, 2});
+    ASSERT_GE(drawLine->trail->positionCount(), 1);
+    for (int i = 0; i < drawLine->trail->positionCount(); ++i) {
+        SCOPED_TRACE(i);
+        const Vector3 point = drawLine->trail->GetPosition(i);
+        EXPECT_LT(Vector3::Distance({point.x, 0, point.z}, {-3, 0, 2}), 1e-3f);
+    }
 }
 
 TEST_F(DrawLineTest, TheReleaseHandsTheRouteAndItsRaisedTwinToThePressedCharacter) {
