@@ -221,7 +221,7 @@ TEST(RunnerReplayTest, ABadReplayOrLevelIsNamedAndExitsWithTwoBeforeAnythingRuns
         {"--replay " + kReplays + "bad_line.txt",
          kReplays + "bad_line.txt: line 4: expected the floor point's x and z in world units, "
                     "found \"north\""},
-        {"--level 3", "--level 3: the scene has levels 1 to 2"},
+        {"--level 13", "--level 13: the scene has levels 1 to 12"},
     };
     for (const auto& [arguments, problem] : cases) {
         const CommandRun run = RunRunner(kGame + " " + arguments);
