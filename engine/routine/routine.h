@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routine/coroutine.h"
 #include <utility>
 
 #include "engine/routine/next_frame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routine/coroutine.h"
 
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_wait.h"

@@ -65,6 +65,7 @@ void GameController::Retry() {
 void GameController::EndGame(bool iswin) {
     drawLine->SetEnabled(false);
     StartRoutine(IEndGame(iswin));
+    onEndGame.Invoke(iswin);
 }
 
 engine::Routine GameController::CreateLevel() {

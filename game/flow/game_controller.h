@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process/multicast_delegate.h"
 #include "core/singleton/singleton.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/handle.h"
@@ -23,6 +24,10 @@ public:
     engine::Handle<DrawLine> drawLine;
     // The level instance in the scene, empty until the first build.
     engine::Handle<Level> level;
+    // Told of every game that ends, with whether it was won, as it ends
+    // (before the end screen's delay): for whatever watches play from
+    // outside the game, such as the web page's status.
+    Norvale::Core::Runtime::Process::MulticastDelegate<bool> onEndGame;
 
     void Init() override {}
 
