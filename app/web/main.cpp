@@ -7,6 +7,7 @@
 
 #include "app/runner/scene_path.h"
 #include "app/runner/scene_types.h"
+#include "app/web/page_query.h"
 #include "app/web/page_status.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
@@ -18,6 +19,7 @@
 #include "engine/web/web_canvas.h"
 #include "engine/web/web_java_bridge.h"
 #include "engine/web/web_main_loop.h"
+#include "game/flow/game_manager.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ int main() {
     const engine::DirectoryAssetSource assets(scene.assetsRoot);
     if (!engine::SceneLoader(assets).Load(scene.file)) {
         return 1;
+    }
+    // Before the first step, when the controller builds the first level.
+    if (GameManager* manager = GameManager::Instance(); manager && PageQuery::Level() > 0) {
+        manager->PlayerProfile.Level = PageQuery::Level() - 1;
     }
     game.renderer = std::make_unique<engine::GlRenderer>();
     if (!game.renderer->ok()) {

@@ -12,7 +12,8 @@ namespace {
 
 // Durations in milliseconds; an empty list stops any vibration.
 EM_JS(void, BrowserVibrate, (const std::uint32_t* durations, int count), {
-    if (typeof navigator == = "undefined" || typeof navigator.vibrate != = "function") {
+    // Written without === and !==: the preprocessor splits those tokens.
+    if (typeof navigator == "undefined" || typeof navigator.vibrate != "function") {
         return;
     }
     navigator.vibrate(Array.from(HEAPU32.subarray(durations >> 2, (durations >> 2) + count)));
