@@ -1,6 +1,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,16 @@ TEST_F(GameControllerTest, ASecondEndGameDuringTheWaitLeavesTheLaterOutcomeShowi
     EXPECT_TRUE(end->IsVisible());
     EXPECT_TRUE(end->fail->activeSelf());
     EXPECT_FALSE(end->win->activeSelf());
+}
+
+TEST_F(GameControllerTest, EveryEndGameTellsItsListenersTheOutcomeAsItEnds) {
+    BuildFirstLevel();
+    std::vector<bool> outcomes;
+    controller->onEndGame.Subscribe([&outcomes](bool iswin) { outcomes.push_back(iswin); });
+    controller->EndGame(true);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    controller->EndGame(false);
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
 }
 
 TEST_F(GameControllerTest, WithoutLevelTemplatesTheBuildLogsAndStillShowsTheHomeScreen) {
