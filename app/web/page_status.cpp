@@ -14,7 +14,7 @@
 
 namespace {
 
-EM_JS(void, WriteStatus, (const char* state, int frame, const char* characters), {
+EM_JS(void, WriteStatus, (const char* state, int frame, int now, const char* characters), {
     const element = document.getElementById("status");
     if (!element) {
         return;
@@ -22,6 +22,7 @@ EM_JS(void, WriteStatus, (const char* state, int frame, const char* characters),
     const text = UTF8ToString(state);
     element.dataset.state = text;
     element.dataset.frame = String(frame);
+    element.dataset.now = String(now);
     element.dataset.characters = UTF8ToString(characters);
     element.textContent = text + " " + frame;
 });
@@ -62,7 +63,7 @@ void PageStatus::Update(int frame) {
         state_ = state;
         since_ = frame;
     }
-    WriteStatus(state_.c_str(), since_, Characters().c_str());
+    WriteStatus(state_.c_str(), since_, frame, Characters().c_str());
 }
 
 std::string PageStatus::Characters() const {

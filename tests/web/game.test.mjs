@@ -90,6 +90,7 @@ function status(page) {
     return {
       state: element.dataset.state,
       frame: Number(element.dataset.frame),
+      now: Number(element.dataset.now),
       characters: JSON.parse(element.dataset.characters),
     };
   });
@@ -138,6 +139,33 @@ test("the page loads to the home screen in portrait at the device's pixel ratio"
   });
   assert.deepEqual(canvas, { width: kPhone.width * kPhone.ratio, height: kPhone.height * kPhone.ratio });
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a hidden page pauses the game and a shown one goes on without catching up", async () => {
+  const { context, page } = await openPhone();
+  await waitForState(page, "home");
+  const setHidden = (hidden) =>
+    page.evaluate((value) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+      Object.defineProperty(document, "visibilityState", {
+        configurable: true,
+        get: () => (value ? "hidden" : "visible"),
+      });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  await setHidden(true);
+  await page.waitForTimeout(100);
+  const paused = (await status(page)).now;
+  await page.waitForTimeout(1500);
+  assert.equal((await status(page)).now, paused, "the game stepped while the page was hidden");
+
+  await setHidden(false);
+  await page.waitForTimeout(300);
+  const resumed = (await status(page)).now;
+  assert.ok(resumed > paused, "the game did not go on once the page showed again");
+  // 1.5 s hidden would be 90 steps if caught up; 0.3 s shown is at most 18.
+  assert.ok(resumed - paused <= 30, `the game caught up ${resumed - paused} steps`);
   await context.close();
 });
 
