@@ -119,13 +119,20 @@ async function finger(touch, type, point) {
   });
 }
 
-async function drag(page, touch, points) {
-  await finger(touch, "touchStart", toPage(points[0]));
+async function drag(page, touch, points, pointer) {
+  const first = toPage(points[0]);
+  if (pointer === "mouse") {
+    await page.mouse.move(first.x, first.y);
+    await page.mouse.down();
+  } else {
+    await finger(touch, "touchStart", first);
+  }
   for (const point of points.slice(1)) {
     await page.waitForTimeout(33);
-    await finger(touch, "touchMove", toPage(point));
+    const at = toPage(point);
+    await (pointer === "mouse" ? page.mouse.move(at.x, at.y) : finger(touch, "touchMove", at));
   }
-  await finger(touch, "touchEnd");
+  await (pointer === "mouse" ? page.mouse.up() : finger(touch, "touchEnd"));
 }
 
 test("the page loads to the home screen in portrait at the device's pixel ratio", async () => {
@@ -180,7 +187,7 @@ for (const route of routes) {
     assert.equal(await page.evaluate(() => window.mousePresses), 0, "a touch also pressed the mouse");
 
     const start = (await status(page)).characters;
-    await drag(page, touch, route.points);
+    await drag(page, touch, route.points, route.pointer);
     if (route.expect.walks) {
       await page.waitForTimeout(2500);
       const now = (await status(page)).characters;

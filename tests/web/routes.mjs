@@ -3,7 +3,8 @@
 // input scripts write them (assets/scripts); the test maps them onto the
 // phone-sized page. `expect.walks` asks that the character takes the route
 // and moves along it; `expect.outcome` ("won" or "lost") that the game ends
-// so, as the page's status reports it.
+// so, as the page's status reports it. `pointer` is "touch" (a finger) or
+// "mouse" (a desktop browser).
 export const kScreen = { width: 720, height: 1280 };
 
 export const routes = [
@@ -18,7 +19,16 @@ export const routes = [
       [373, 887], [392, 896], [410, 905], [428, 914], [447, 923], [465, 932], [483, 942],
       [502, 951], [520, 960],
     ],
+    pointer: "touch",
     expect: { walks: true },
     screenshot: "level1_first_route.png",
   },
 ];
+
+// The same route drawn with a mouse, as in a desktop browser.
+routes.push({
+  ...routes[0],
+  name: "level 1: the first route drawn with the mouse",
+  pointer: "mouse",
+  screenshot: "level1_first_route_mouse.png",
+});
