@@ -63,6 +63,13 @@ struct WebCanvasEvents {
                 }
                 Input::Feed(PointerEvent::Up(at));
                 return EM_TRUE;
+            case EMSCRIPTEN_EVENT_MOUSELEAVE:
+                // A drag let go outside the canvas would never end: it ends
+                // where it leaves.
+                if ((event->buttons & 1) != 0) {
+                    Input::Feed(PointerEvent::Up(at));
+                }
+                return EM_FALSE;
             default:
                 Input::Feed(PointerEvent::Move(at));
                 return EM_FALSE;
@@ -131,6 +138,7 @@ void WebCanvas::ListenToEvents() {
     emscripten_set_mousedown_callback(target, this, EM_FALSE, WebCanvasEvents::OnMouse);
     emscripten_set_mouseup_callback(target, this, EM_FALSE, WebCanvasEvents::OnMouse);
     emscripten_set_mousemove_callback(target, this, EM_FALSE, WebCanvasEvents::OnMouse);
+    emscripten_set_mouseleave_callback(target, this, EM_FALSE, WebCanvasEvents::OnMouse);
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) {
         hidden_ = visibility.hidden != 0;
