@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -111,8 +113,24 @@ std::vector<float> ReadFloats(const Json& value, std::size_t minCount, std::size
 // The shortest text that reads back as `number`, so bounds read as written.
 std::string NumberText(double number) {
     char text[32];
+#if defined(__cpp_lib_to_chars)
     const auto result = std::to_chars(std::begin(text), std::end(text), number);
     return std::string(text, result.ptr);
+#else
+    // Standard libraries without floating-point to_chars (the web build's):
+    // whole numbers in full, others at the fewest digits that read back.
+    if (std::abs(number) < 1e15 && number == std::trunc(number)) {
+        std::snprintf(text, sizeof text, "%.0f", number);
+        return text;
+    }
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, number);
+        if (std::strtod(text, nullptr) == number) {
+            break;
+        }
+    }
+    return text;
+#endif
 }
 
 std::string EnumeratorNames(const FieldType& type) {

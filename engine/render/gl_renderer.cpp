@@ -1,20 +1,21 @@
 #include "engine/render/gl_renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "engine/render/gl_api.h"
 
 namespace engine {
 namespace {
 
 // The single place that decides which shading language the context speaks.
 std::string ShaderPreamble() {
-    if (epoxy_is_desktop_gl()) {
+    if (GlIsDesktop()) {
         return "#version 330 core\n";
     }
     return "#version 300 es\nprecision highp float;\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routine/coroutine.h"
 #include <utility>
 
 #include "engine/routine/detail/routine_wait.h"

@@ -126,7 +126,8 @@ void RoutineScheduler::Finish(RoutineState& state) {
     const bool completed = !state.stopRequested;
     state.finished = true;
     state.wait = {};
-    const Routine::Handle top = std::exchange(state.top, {});
+    // Not const: some standard libraries declare destroy() non-const.
+    Routine::Handle top = std::exchange(state.top, {});
     state.leaf = {};
     top.destroy();
     // Routines waiting for this one carry on at once when it completes, as

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routine/coroutine.h"
 
 #include "engine/routine/detail/routine_wait.h"
 #include "engine/routine/routine.h"

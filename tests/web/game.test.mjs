@@ -1,0 +1,206 @@
+// The web build in headless Chromium with a phone's touch screen: the page
+// loads to the home screen, a tap starts the level, and each route of the
+// table is drawn with a finger and played out. The page reports the game's
+// state in its status element, so nothing here guesses from pixels; a
+// screenshot of each route is saved under build/web/screenshots.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { createReadStream, existsSync, mkdirSync } from "node:fs";
+import { createServer } from "node:http";
+import { dirname, extname, join, normalize } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { kScreen, routes } from "./routes.mjs";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const site = join(root, "build", "web", "app", "web");
+const shots = join(root, "build", "web", "screenshots");
+// A phone in portrait: 360x640 CSS pixels at a pixel ratio of 2 gives the
+// 720x1280 screen the routes are written for.
+const kPhone = { width: 360, height: 640, ratio: 2 };
+const kTypes = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+};
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+  assert.ok(existsSync(join(site, "game.wasm")), `no web build in ${site}: run scripts/web`);
+  server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    const file = join(site, path === "/" ? "index.html" : path);
+    if (!file.startsWith(site) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  address = `http://127.0.0.1:${server.address().port}/`;
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--ignore-gpu-blocklist"];
+  if (process.getuid?.() === 0) {
+    args.push("--no-sandbox");
+  }
+  const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+  browser = await chromium.launch({ executablePath, args, headless: true });
+  mkdirSync(shots, { recursive: true });
+});
+
+after(async () => {
+  await browser?.close();
+  await new Promise((resolve) => (server ? server.close(resolve) : resolve()));
+});
+
+async function openPhone(query = "") {
+  const context = await browser.newContext({
+    viewport: { width: kPhone.width, height: kPhone.height },
+    deviceScaleFactor: kPhone.ratio,
+    isMobile: true,
+    hasTouch: true,
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.text().includes("[error]")) {
+      problems.push(message.text());
+    }
+  });
+  // Counts mouse presses that reach the canvas, to catch the browser making
+  // up mouse events from touches the game already handled.
+  await page.addInitScript(() => {
+    window.mousePresses = 0;
+    addEventListener("mousedown", () => window.mousePresses++, true);
+  });
+  await page.goto(address + query);
+  const touch = await context.newCDPSession(page);
+  return { context, page, touch, problems };
+}
+
+function status(page) {
+  return page.evaluate(() => {
+    const element = document.getElementById("status");
+    return {
+      state: element.dataset.state,
+      frame: Number(element.dataset.frame),
+      now: Number(element.dataset.now),
+      characters: JSON.parse(element.dataset.characters),
+    };
+  });
+}
+
+function waitForState(page, state, timeout = 30000) {
+  return page.waitForFunction(
+    (wanted) => document.getElementById("status").dataset.state === wanted,
+    state,
+    { timeout, polling: 50 },
+  );
+}
+
+// A point of the game's screen (bottom-left origin) in the page's CSS pixels.
+function toPage([x, y]) {
+  return {
+    x: (x / kScreen.width) * kPhone.width,
+    y: ((kScreen.height - y) / kScreen.height) * kPhone.height,
+  };
+}
+
+async function finger(touch, type, point) {
+  await touch.send("Input.dispatchTouchEvent", {
+    type,
+    touchPoints: type === "touchEnd" ? [] : [{ ...point, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
+  });
+}
+
+async function drag(page, touch, points, pointer) {
+  const first = toPage(points[0]);
+  if (pointer === "mouse") {
+    await page.mouse.move(first.x, first.y);
+    await page.mouse.down();
+  } else {
+    await finger(touch, "touchStart", first);
+  }
+  for (const point of points.slice(1)) {
+    await page.waitForTimeout(33);
+    const at = toPage(point);
+    await (pointer === "mouse" ? page.mouse.move(at.x, at.y) : finger(touch, "touchMove", at));
+  }
+  await (pointer === "mouse" ? page.mouse.up() : finger(touch, "touchEnd"));
+}
+
+test("the page loads to the home screen in portrait at the device's pixel ratio", async () => {
+  const { context, page, problems } = await openPhone();
+  await waitForState(page, "home");
+  const loadToHome = await page.evaluate(() => performance.now());
+  console.log(`web: page load to home screen ${Math.round(loadToHome)} ms`);
+  const canvas = await page.evaluate(() => {
+    const element = document.getElementById("canvas");
+    return { width: element.width, height: element.height };
+  });
+  assert.deepEqual(canvas, { width: kPhone.width * kPhone.ratio, height: kPhone.height * kPhone.ratio });
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a hidden page pauses the game and a shown one goes on without catching up", async () => {
+  const { context, page } = await openPhone();
+  await waitForState(page, "home");
+  const setHidden = (hidden) =>
+    page.evaluate((value) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+      Object.defineProperty(document, "visibilityState", {
+        configurable: true,
+        get: () => (value ? "hidden" : "visible"),
+      });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  await setHidden(true);
+  await page.waitForTimeout(100);
+  const paused = (await status(page)).now;
+  await page.waitForTimeout(1500);
+  assert.equal((await status(page)).now, paused, "the game stepped while the page was hidden");
+
+  await setHidden(false);
+  await page.waitForTimeout(300);
+  const resumed = (await status(page)).now;
+  assert.ok(resumed > paused, "the game did not go on once the page showed again");
+  // 1.5 s hidden would be 90 steps if caught up; 0.3 s shown is at most 18.
+  assert.ok(resumed - paused <= 30, `the game caught up ${resumed - paused} steps`);
+  await context.close();
+});
+
+for (const route of routes) {
+  test(route.name, async () => {
+    const { context, page, touch, problems } = await openPhone(`?level=${route.level}`);
+    await waitForState(page, "home");
+    // Past the home screen's fade-in, as a player would wait for it.
+    await page.waitForTimeout(800);
+    await page.touchscreen.tap(kPhone.width / 2, kPhone.height / 2);
+    await waitForState(page, "playing", 5000);
+    assert.equal(await page.evaluate(() => window.mousePresses), 0, "a touch also pressed the mouse");
+
+    const start = (await status(page)).characters;
+    await drag(page, touch, route.points, route.pointer);
+    if (route.expect.walks) {
+      await page.waitForTimeout(2500);
+      const now = (await status(page)).characters;
+      const walker = now.findIndex((c) => c.route > 0);
+      assert.notEqual(walker, -1, `no character took the route: ${JSON.stringify(now)}`);
+      const moved = Math.hypot(now[walker].x - start[walker].x, now[walker].z - start[walker].z);
+      assert.ok(moved > 1, `the character moved only ${moved} along its route`);
+    }
+    if (route.expect.outcome) {
+      await waitForState(page, route.expect.outcome, 60000);
+    }
+    await page.screenshot({ path: join(shots, route.screenshot) });
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
