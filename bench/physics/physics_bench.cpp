@@ -237,29 +237,21 @@ void BM_RayFan_SceneCollidersAtOnce(benchmark::State& state) {
     CountFan(state, found);
 }
 
-// The machine is shared, so each figure is the best of several runs: other
-// work only ever slows a run down. The ratios below read these runs by name.
+// The machine is shared, so each figure is the median of several runs. The
+// ratios below read these medians by name.
 constexpr int kRepetitions = 5;
-constexpr const char* kFastest = "/repeats:5_min";
-
-double Fastest(const std::vector<double>& runs) {
-    return *std::min_element(runs.begin(), runs.end());
-}
+constexpr const char* kMedian = "/repeats:5_median";
 
 void Fan(benchmark::internal::Benchmark* b) {
     b->Arg(50)
         ->Arg(200)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Fastest);
+        ->ReportAggregatesOnly(true);
 }
 
 void Cone(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMicrosecond)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Fastest);
+    b->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(BM_RayFan_Ours)->Apply(Fan);
@@ -351,6 +343,8 @@ void BM_ConeTrigger_OursWithNewMesh(benchmark::State& state) {
     state.counters["inside"] = inside;
 }
 
+// Every triangle against every character, each pair first parted by their
+// bounding boxes as any plain loop would.
 void BM_ConeTrigger_OurBruteForce(benchmark::State& state) {
     const ConeScene& scene = Cone();
     int inside = 0;
@@ -358,8 +352,15 @@ void BM_ConeTrigger_OurBruteForce(benchmark::State& state) {
         inside = 0;
         for (const PlacedShape& character : scene.characters) {
             const float reach = character.Radius() + PhysicsSystem::kContactOffset;
+            Aabb near = character.Bounds();
+            near.Inflate(PhysicsSystem::kContactOffset);
             for (const TriangleMesh::Triangle& t : scene.triangles) {
-                if (SqrDistanceSegmentTriangle(character.SegmentStart(), character.SegmentEnd(),
+                Aabb box;
+                box.Grow(t.a);
+                box.Grow(t.b);
+                box.Grow(t.c);
+                if (box.Overlaps(near) &&
+                    SqrDistanceSegmentTriangle(character.SegmentStart(), character.SegmentEnd(),
                                                t.a, t.b, t.c) <= reach * reach) {
                     ++inside;
                     break;
@@ -375,7 +376,7 @@ BENCHMARK(BM_ConeTrigger_Ours)->Apply(Cone);
 BENCHMARK(BM_ConeTrigger_OursWithNewMesh)->Apply(Cone);
 BENCHMARK(BM_ConeTrigger_OurBruteForce)->Apply(Cone);
 
-// Prints the tables as usual, then the ratios between the fastest runs.
+// Prints the tables as usual, then the ratios between the medians.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -403,8 +404,8 @@ public:
 
 private:
     void Ratio(const char* label, const std::string& numerator, const std::string& denominator) {
-        const auto top = times_.find(numerator + kFastest);
-        const auto bottom = times_.find(denominator + kFastest);
+        const auto top = times_.find(numerator + kMedian);
+        const auto bottom = times_.find(denominator + kMedian);
         if (top != times_.end() && bottom != times_.end() && bottom->second > 0.0) {
             std::printf("%-44s %8.2f\n", label, top->second / bottom->second);
         }
