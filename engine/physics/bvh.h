@@ -90,7 +90,9 @@ public:
     // in smaller packets. `visit(item, first, count)` tests one item for the
     // rays first .. first + count - 1 and lowers the tMax of each ray it
     // finds a closer hit for.
-    static constexpr int kPacketSize = 16;
+    // Wider packets walk the tree fewer times; the box tests of a packet
+    // run four rays at a time, so it stays a multiple of four.
+    static constexpr int kPacketSize = 28;
     template <typename Visit>
     void RaycastPacket(std::span<const BvhRay> rays, std::span<float> tMax, Visit&& visit) const {
         ENGINE_ASSERT(rays.size() <= kPacketSize && tMax.size() >= rays.size(),

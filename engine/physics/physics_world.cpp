@@ -71,6 +71,10 @@ int WorldBoxCandidates(const Aabb& box, Vector3 origin, const float* invX, const
     return lanes & ((1 << count) - 1);
 }
 
+// The lane arrays below are walked four floats at a time, and lane masks
+// are ints.
+static_assert(Bvh::kPacketSize % 4 == 0 && Bvh::kPacketSize < 32);
+
 // Lengths and reciprocals of up to Bvh::kPacketSize directions, four at a
 // time: the squared length, root and divisions of the single cast and of
 // BvhRay::Reciprocal in the same order, so each comes out the same.
