@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/triangle_mesh.h"
 #include "engine/platform/random_generator.h"
 #include "engine/render/mesh_filter.h"
@@ -72,6 +72,7 @@ void BM_ConeRebuild(benchmark::State& state) {
     RegisterEnemiesTypes();
     const engine::bench::BenchRoom room(static_cast<int>(state.range(0)), kRoomSeed);
     engine::World world;
+    world.Install<engine::PhysicsSystem>();
     BuildRoom(room);
     FieldOfView* cone = Guard(room);
     world.Step();
@@ -125,20 +126,13 @@ void BM_ConeColliderCook_Soup(benchmark::State& state) {
     }
 }
 
-// The machine is shared, so each figure is the best of several runs.
-double Fastest(const std::vector<double>& runs) {
-    return *std::min_element(runs.begin(), runs.end());
+// The machine is shared: each figure is the median of several runs.
+void Median(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-void BestOfFive(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMicrosecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Fastest);
-}
-
-BENCHMARK(BM_ConeRebuild)->Arg(50)->Arg(200)->Apply(BestOfFive);
-BENCHMARK(BM_ConeColliderCook_Fan)->Apply(BestOfFive);
-BENCHMARK(BM_ConeColliderCook_Soup)->Apply(BestOfFive);
+BENCHMARK(BM_ConeRebuild)->Arg(50)->Arg(200)->Apply(Median);
+BENCHMARK(BM_ConeColliderCook_Fan)->Apply(Median);
+BENCHMARK(BM_ConeColliderCook_Soup)->Apply(Median);
 
 }  // namespace

@@ -331,6 +331,8 @@ void BM_ConeTrigger_OursWithNewMesh(benchmark::State& state) {
     state.counters["inside"] = inside;
 }
 
+// Every triangle against every character, each pair first parted by their
+// bounding boxes as any plain loop would.
 void BM_ConeTrigger_OurBruteForce(benchmark::State& state) {
     const ConeScene& scene = Cone();
     int inside = 0;
@@ -338,8 +340,15 @@ void BM_ConeTrigger_OurBruteForce(benchmark::State& state) {
         inside = 0;
         for (const PlacedShape& character : scene.characters) {
             const float reach = character.Radius() + PhysicsSystem::kContactOffset;
+            Aabb near = character.Bounds();
+            near.Inflate(PhysicsSystem::kContactOffset);
             for (const TriangleMesh::Triangle& t : scene.triangles) {
-                if (SqrDistanceSegmentTriangle(character.SegmentStart(), character.SegmentEnd(),
+                Aabb box;
+                box.Grow(t.a);
+                box.Grow(t.b);
+                box.Grow(t.c);
+                if (box.Overlaps(near) &&
+                    SqrDistanceSegmentTriangle(character.SegmentStart(), character.SegmentEnd(),
                                                t.a, t.b, t.c) <= reach * reach) {
                     ++inside;
                     break;

@@ -10,9 +10,122 @@
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+// Lanes of a packet whose rays the world box `box` may stop within their
+// `maxDistance`: the slab test of PlacedShape::RaycastWorldBox, four rays at
+// a time. The operands of each min and max are those of std::min and
+// std::max swapped, which makes the vector forms pick exactly what the
+// scalar ones pick, so no hit is ever filtered out; the scalar test still
+// decides each lane it lets through.
+int WorldBoxCandidates(const Aabb& box, Vector3 origin, const float* invX, const float* invY,
+                       const float* invZ, const float* maxDistance, int count) {
+    int lanes = 0;
+#if defined(__SSE2__)
+    const __m128 minX = _mm_set1_ps(box.min.x - origin.x);
+    const __m128 minY = _mm_set1_ps(box.min.y - origin.y);
+    const __m128 minZ = _mm_set1_ps(box.min.z - origin.z);
+    const __m128 maxX = _mm_set1_ps(box.max.x - origin.x);
+    const __m128 maxY = _mm_set1_ps(box.max.y - origin.y);
+    const __m128 maxZ = _mm_set1_ps(box.max.z - origin.z);
+    for (int first = 0; first < count; first += 4) {
+        const __m128 ix = _mm_load_ps(invX + first);
+        const __m128 iy = _mm_load_ps(invY + first);
+        const __m128 iz = _mm_load_ps(invZ + first);
+        const __m128 x1 = _mm_mul_ps(minX, ix);
+        const __m128 x2 = _mm_mul_ps(maxX, ix);
+        const __m128 y1 = _mm_mul_ps(minY, iy);
+        const __m128 y2 = _mm_mul_ps(maxY, iy);
+        const __m128 z1 = _mm_mul_ps(minZ, iz);
+        const __m128 z2 = _mm_mul_ps(maxZ, iz);
+        const __m128 enter =
+            _mm_max_ps(_mm_min_ps(z2, z1), _mm_max_ps(_mm_min_ps(y2, y1), _mm_min_ps(x2, x1)));
+        const __m128 exit =
+            _mm_min_ps(_mm_min_ps(_mm_load_ps(maxDistance + first), _mm_max_ps(z2, z1)),
+                       _mm_min_ps(_mm_max_ps(y2, y1), _mm_max_ps(x2, x1)));
+        const __m128 met =
+            _mm_and_ps(_mm_cmpge_ps(enter, _mm_setzero_ps()), _mm_cmple_ps(enter, exit));
+        lanes |= _mm_movemask_ps(met) << first;
+    }
+#else
+    for (int ray = 0; ray < count; ++ray) {
+        const float x1 = (box.min.x - origin.x) * invX[ray];
+        const float x2 = (box.max.x - origin.x) * invX[ray];
+        const float y1 = (box.min.y - origin.y) * invY[ray];
+        const float y2 = (box.max.y - origin.y) * invY[ray];
+        const float z1 = (box.min.z - origin.z) * invZ[ray];
+        const float z2 = (box.max.z - origin.z) * invZ[ray];
+        const float enter =
+            std::max(std::max(std::min(x1, x2), std::min(y1, y2)), std::min(z1, z2));
+        const float exit = std::min(std::min(std::max(x1, x2), std::max(y1, y2)),
+                                    std::min(std::max(z1, z2), maxDistance[ray]));
+        lanes |= enter >= 0.0f && enter <= exit ? 1 << ray : 0;
+    }
+#endif
+    return lanes & ((1 << count) - 1);
+}
+
+// The lane arrays below are walked four floats at a time, and lane masks
+// are ints.
+static_assert(Bvh::kPacketSize % 4 == 0 && Bvh::kPacketSize < 32);
+
+// Lengths and reciprocals of up to Bvh::kPacketSize directions, four at a
+// time: the squared length, root and divisions of the single cast and of
+// BvhRay::Reciprocal in the same order, so each comes out the same.
+struct PacketSetup {
+    alignas(16) float sqrLength[Bvh::kPacketSize];
+    alignas(16) float length[Bvh::kPacketSize];
+    alignas(16) float unitScale[Bvh::kPacketSize];
+    alignas(16) float inverse[3][Bvh::kPacketSize];
+
+    explicit PacketSetup(std::span<const Vector3> directions) {
+        alignas(16) float axis[3][Bvh::kPacketSize] = {};
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            for (int k = 0; k < 3; ++k) {
+                axis[k][i] = directions[i][k];
+            }
+        }
+#if defined(__SSE2__)
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 tiny = _mm_set1_ps(1e-30f);
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        for (std::size_t first = 0; first < directions.size(); first += 4) {
+            const __m128 x = _mm_load_ps(axis[0] + first);
+            const __m128 y = _mm_load_ps(axis[1] + first);
+            const __m128 z = _mm_load_ps(axis[2] + first);
+            const __m128 sqr =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z));
+            const __m128 root = _mm_sqrt_ps(sqr);
+            _mm_store_ps(sqrLength + first, sqr);
+            _mm_store_ps(length + first, root);
+            _mm_store_ps(unitScale + first, _mm_div_ps(one, root));
+            for (int k = 0; k < 3; ++k) {
+                const __m128 v = _mm_load_ps(axis[k] + first);
+                // std::max(|v|, tiny) with its operands swapped, then the
+                // sign of v put back.
+                const __m128 magnitude = _mm_max_ps(tiny, _mm_andnot_ps(sign, v));
+                const __m128 signed_ = _mm_or_ps(magnitude, _mm_and_ps(sign, v));
+                _mm_store_ps(inverse[k] + first, _mm_div_ps(root, signed_));
+            }
+        }
+#else
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            sqrLength[i] = directions[i].SqrMagnitude();
+            length[i] = std::sqrt(sqrLength[i]);
+            unitScale[i] = 1.0f / length[i];
+            for (int k = 0; k < 3; ++k) {
+                inverse[k][i] = BvhRay::Reciprocal(axis[k][i], length[i]);
+            }
+        }
+#endif
+    }
+};
 
 std::uint32_t LayerBit(int layer) {
     ENGINE_ASSERT(layer >= 0 && layer < LayerCollisionMatrix::kLayerCount,
@@ -202,47 +315,74 @@ int PhysicsWorld::RaycastMany(Vector3 origin, std::span<const Vector3> direction
     rays.reserve(kPacket);
     for (std::size_t first = 0; first < directions.size(); first += kPacket) {
         // The packet holds the usable rays of this stretch; `slot` says
-        // which direction each one came from.
+        // which direction each one came from. The reciprocals and limits
+        // are also kept lane by lane for the vector box test; lanes past
+        // the packet's rays stay zero and are masked off.
         rays.clear();
         int slot[kPacket];
         Vector3 units[kPacket];
-        float best[kPacket];
+        alignas(16) float invX[kPacket] = {};
+        alignas(16) float invY[kPacket] = {};
+        alignas(16) float invZ[kPacket] = {};
+        alignas(16) float best[kPacket] = {};
         ProxyId bestId[kPacket];
         Vector3 bestNormal[kPacket];
-        for (std::size_t i = first; i < std::min(first + kPacket, directions.size()); ++i) {
-            hits[i] = RayHit{};
-            const Vector3 direction = directions[i];
-            const float sqrLength = direction.SqrMagnitude();
+        const std::size_t end = std::min(first + kPacket, directions.size());
+        const PacketSetup setup(directions.subspan(first, end - first));
+        for (std::size_t i = first; i < end; ++i) {
+            // Field by field: a whole RayHit{} written through the stack
+            // stalls on reading it back.
+            hits[i].proxy = -1;
+            hits[i].point = Vector3::Zero();
+            hits[i].normal = Vector3::Zero();
+            hits[i].distance = 0.0f;
+            const std::size_t lane = i - first;
+            const float sqrLength = setup.sqrLength[lane];
             if (!(sqrLength > 0.0f && sqrLength < std::numeric_limits<float>::infinity()) ||
                 !(maxDistance >= 0.0f)) {
                 continue;
             }
-            const float length = std::sqrt(sqrLength);
             const int ray = static_cast<int>(rays.size());
             slot[ray] = static_cast<int>(i);
-            units[ray] = direction * (1.0f / length);
+            units[ray] = directions[i] * setup.unitScale[lane];
             best[ray] = maxDistance;
             bestId[ray] = -1;
-            rays.emplace_back(origin, direction, length);
+            BvhRay& made = rays.emplace_back();
+            made.origin = origin;
+            made.invDirection = {setup.inverse[0][lane], setup.inverse[1][lane],
+                                 setup.inverse[2][lane]};
+            invX[ray] = made.invDirection.x;
+            invY[ray] = made.invDirection.y;
+            invZ[ray] = made.invDirection.z;
         }
         const int count = static_cast<int>(rays.size());
+        const auto testRay = [&](const Proxy& proxy, ProxyId id, int ray) {
+            float distance = 0.0f;
+            Vector3 normal;
+            if (proxy.placed.Raycast(rays[ray], units[ray], best[ray], distance, normal) &&
+                Replaces(proxy, distance, best[ray], bestId[ray])) {
+                best[ray] = distance;
+                bestId[ray] = id;
+                bestNormal[ray] = normal;
+            }
+        };
         const auto testItem = [&](int item, int firstRay, int rayCount) {
             const ProxyId id = treeProxies_[item];
             const Proxy& proxy = Held(id);
             if (!Accepts(proxy, layerMask, hitTriggers)) {
                 return;
             }
-            for (int ray = firstRay; ray < firstRay + rayCount; ++ray) {
-                float distance = 0.0f;
-                Vector3 normal;
-                if (!proxy.placed.Raycast(rays[ray], units[ray], best[ray], distance, normal)) {
-                    continue;
+            if (!proxy.placed.IsWorldBox()) {
+                for (int ray = firstRay; ray < firstRay + rayCount; ++ray) {
+                    testRay(proxy, id, ray);
                 }
-                if (Replaces(proxy, distance, best[ray], bestId[ray])) {
-                    best[ray] = distance;
-                    bestId[ray] = id;
-                    bestNormal[ray] = normal;
-                }
+                return;
+            }
+            const int lanes =
+                WorldBoxCandidates(proxy.placed.Bounds(), origin, invX, invY, invZ, best, count) &
+                (((1 << rayCount) - 1) << firstRay);
+            for (int left = lanes; left != 0; left &= left - 1) {
+                testRay(proxy, id, __builtin_ctz(left));
             }
         };
         tree_.RaycastPacket(rays, std::span<float>(best, count), testItem);

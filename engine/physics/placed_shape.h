@@ -25,13 +25,15 @@ public:
     PlacedShape(const Shape& shape, const Pose& pose);
 
     ShapeKind Kind() const { return kind_; }
+    // A box whose own axes are the world's: its bounds are the box.
+    bool IsWorldBox() const { return kind_ == ShapeKind::Box && aligned_; }
     const Aabb& Bounds() const { return bounds_; }
 
     // `ray` is `origin` and the unit `direction` prepared for slab tests.
     // A ray that starts inside a solid misses it.
     bool Raycast(const BvhRay& ray, Vector3 direction, float maxDistance, float& distance,
                  Vector3& normal) const {
-        if (kind_ == ShapeKind::Box && aligned_) {
+        if (IsWorldBox()) {
             return RaycastWorldBox(ray, maxDistance, distance, normal);
         }
         return RaycastOther(ray, direction, maxDistance, distance, normal);

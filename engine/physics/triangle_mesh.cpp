@@ -45,12 +45,19 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
     return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles)));
 }
 
+// Each triangle's own corners are compared first and the running bounds
+// alternate between two boxes, so the walk is not one long chain of
+// dependent comparisons.
 TriangleMesh::TriangleMesh(std::vector<Triangle> triangles) : triangles_(std::move(triangles)) {
-    for (const Triangle& t : triangles_) {
-        bounds_.Grow(t.a);
-        bounds_.Grow(t.b);
-        bounds_.Grow(t.c);
+    Aabb halves[2];
+    for (std::size_t i = 0; i < triangles_.size(); ++i) {
+        const Triangle& t = triangles_[i];
+        Aabb& box = halves[i % 2];
+        box.min = Vector3::Min(box.min, Vector3::Min(Vector3::Min(t.a, t.b), t.c));
+        box.max = Vector3::Max(box.max, Vector3::Max(Vector3::Max(t.a, t.b), t.c));
     }
+    bounds_ = halves[0];
+    bounds_.Grow(halves[1]);
     tree_.Build(triangles_);
 }
 

@@ -252,10 +252,11 @@ void FieldOfView::BuildMesh() {
         vertices.push_back(worldToLocal.MultiplyPoint3x4(point));
     }
     const int triangleCount = std::max(static_cast<int>(vertices.size()) - 2, 0);
-    std::vector<int> triangles;
-    triangles.reserve(static_cast<std::size_t>(triangleCount) * 3);
+    std::vector<int> triangles(static_cast<std::size_t>(triangleCount) * 3);
     for (int k = 0; k < triangleCount; ++k) {
-        triangles.insert(triangles.end(), {0, k + 1, k + 2});
+        triangles[3 * k] = 0;
+        triangles[3 * k + 1] = k + 1;
+        triangles[3 * k + 2] = k + 2;
     }
     viewMesh->Clear();
     viewMesh->SetVertices(std::move(vertices));

@@ -23,6 +23,8 @@ struct BvhRay {
     Vector3 origin;
     Vector3 invDirection;
 
+    // For reciprocals a caller worked out itself, as Reciprocal does.
+    BvhRay() = default;
     BvhRay(Vector3 rayOrigin, Vector3 direction) : BvhRay(rayOrigin, direction, 1.0f) {}
     // For a direction `scale` times the unit one: the reciprocals of the
     // unit direction come out of independent divisions, with no wait for
@@ -88,7 +90,9 @@ public:
     // in smaller packets. `visit(item, first, count)` tests one item for the
     // rays first .. first + count - 1 and lowers the tMax of each ray it
     // finds a closer hit for.
-    static constexpr int kPacketSize = 16;
+    // Wider packets walk the tree fewer times; the box tests of a packet
+    // run four rays at a time, so it stays a multiple of four.
+    static constexpr int kPacketSize = 28;
     template <typename Visit>
     void RaycastPacket(std::span<const BvhRay> rays, std::span<float> tMax, Visit&& visit) const {
         ENGINE_ASSERT(rays.size() <= kPacketSize && tMax.size() >= rays.size(),
@@ -396,11 +400,14 @@ void Bvh::RaycastGroup(std::span<const BvhRay> rays, std::span<float> tMax, int 
     int top = 0;
     std::int32_t code = 0;
     const Vector3 origin = rays[first].origin;
+    // Only a visit lowers a ray's tMax, so the packet's limit is taken anew
+    // after each visit instead of at every node.
+    float limit = farthest();
     while (true) {
         if (code >= 0) {
             const Node& node = nodes_[code];
             float tEnter[4];
-            int hits = EnterChildrenSpread(node, origin, low, high, farthest(), tEnter);
+            int hits = EnterChildrenSpread(node, origin, low, high, limit, tEnter);
             if (hits != 0) {
                 int order[4];
                 const int met = OrderNearToFar(hits, tEnter, order);
@@ -412,8 +419,8 @@ void Bvh::RaycastGroup(std::span<const BvhRay> rays, std::span<float> tMax, int 
             }
         } else {
             visit(~code, first, count);
+            limit = farthest();
         }
-        const float limit = farthest();
         do {
             if (top == 0) {
                 return;

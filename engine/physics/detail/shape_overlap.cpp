@@ -37,14 +37,23 @@ TriangleMesh::Triangle ToWorld(const PlacedShape& mesh, const TriangleMesh::Tria
 }
 
 // Calls `test` on the mesh's triangles in world space that may meet `worldBox`
-// until one says they touch.
+// until one says they touch. The tree's boxes hold several triangles each,
+// so a triangle whose own box misses the query's is passed over before the
+// exact test, which costs many times more.
 template <typename Test>
 bool AnyTriangle(const PlacedShape& mesh, const Aabb& worldBox, Test&& test) {
     if (mesh.Mesh() == nullptr) {
         return false;
     }
+    const Aabb localBox = mesh.WorldBoxToMesh(worldBox);
     bool found = false;
-    mesh.Mesh()->Query(mesh.WorldBoxToMesh(worldBox), [&](const TriangleMesh::Triangle& local) {
+    mesh.Mesh()->Query(localBox, [&](const TriangleMesh::Triangle& local) {
+        Aabb own;
+        own.min = Vector3::Min(Vector3::Min(local.a, local.b), local.c);
+        own.max = Vector3::Max(Vector3::Max(local.a, local.b), local.c);
+        if (!own.Overlaps(localBox)) {
+            return true;
+        }
         found = test(ToWorld(mesh, local));
         return !found;
     });

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/math/mathf.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -11,20 +17,22 @@ Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-// Adds `v` to `sum` facing the way `sum` already faces, so opposite edges of
-// parallel triangles reinforce instead of cancelling.
-void AddAligned(Vector3& sum, Vector3 v) {
-    sum += Vector3::Dot(sum, v) < 0.0f ? -v : v;
+// One division per vector instead of three: a frame a rounding off unit
+// length bounds as well, since the same axes measure the boxes and the
+// queries.
+Vector3 Unit(Vector3 v) {
+    const float magnitude = v.Magnitude();
+    return magnitude > Mathf::kEpsilon ? v * (1.0f / magnitude) : Vector3::Zero();
 }
 
 // Right-angled unit axes whose first lies along `along` and whose last lies
 // as near `across` as it can.
 void MakeFrame(Vector3 along, Vector3 across, Vector3 (&axes)[3]) {
-    Vector3 u = along.Normalized();
+    Vector3 u = Unit(along);
     if (u == Vector3::Zero()) {
         u = Vector3::Right();
     }
-    Vector3 w = (across - u * Vector3::Dot(across, u)).Normalized();
+    Vector3 w = Unit(across - u * Vector3::Dot(across, u));
     if (w == Vector3::Zero()) {
         const Vector3 other = std::fabs(u.x) < 0.9f ? Vector3::Right() : Vector3::Up();
         w = Vector3::Cross(u, other).Normalized();
@@ -80,6 +88,48 @@ private:
                   -std::numeric_limits<float>::max()};
 };
 
+// The box along `axes` around every corner of `triangles`: the same box
+// Extent gives, with the three projections of a corner in one vector.
+void CornerExtent(const Vector3 (&axes)[3], std::span<const TriangleTree::Triangle> triangles,
+                  Vector3& center, Vector3& half) {
+#if defined(__SSE2__)
+    const __m128 ax = _mm_setr_ps(axes[0].x, axes[1].x, axes[2].x, 0.0f);
+    const __m128 ay = _mm_setr_ps(axes[0].y, axes[1].y, axes[2].y, 0.0f);
+    const __m128 az = _mm_setr_ps(axes[0].z, axes[1].z, axes[2].z, 0.0f);
+    __m128 low = _mm_set1_ps(std::numeric_limits<float>::max());
+    __m128 high = _mm_set1_ps(-std::numeric_limits<float>::max());
+    const auto add = [&](Vector3 p) {
+        const __m128 at = _mm_add_ps(
+            _mm_add_ps(_mm_mul_ps(_mm_set1_ps(p.x), ax), _mm_mul_ps(_mm_set1_ps(p.y), ay)),
+            _mm_mul_ps(_mm_set1_ps(p.z), az));
+        low = _mm_min_ps(low, at);
+        high = _mm_max_ps(high, at);
+    };
+    for (const TriangleTree::Triangle& t : triangles) {
+        add(t.a);
+        add(t.b);
+        add(t.c);
+    }
+    alignas(16) float lowLanes[4];
+    alignas(16) float highLanes[4];
+    _mm_store_ps(lowLanes, low);
+    _mm_store_ps(highLanes, high);
+    const Vector3 middle{(lowLanes[0] + highLanes[0]) * 0.5f, (lowLanes[1] + highLanes[1]) * 0.5f,
+                         (lowLanes[2] + highLanes[2]) * 0.5f};
+    center = axes[0] * middle.x + axes[1] * middle.y + axes[2] * middle.z;
+    half = {(highLanes[0] - lowLanes[0]) * 0.5f, (highLanes[1] - lowLanes[1]) * 0.5f,
+            (highLanes[2] - lowLanes[2]) * 0.5f};
+#else
+    Extent extent(axes);
+    for (const TriangleTree::Triangle& t : triangles) {
+        extent.Add(t.a);
+        extent.Add(t.b);
+        extent.Add(t.c);
+    }
+    extent.Finish(center, half);
+#endif
+}
+
 }  // namespace
 
 void TriangleTree::Build(std::span<const Triangle> triangles) {
@@ -127,24 +177,15 @@ void TriangleTree::FitLeaf(Node& node, std::span<const Triangle> triangles) cons
     const float lca = ca.SqrMagnitude();
     const Vector3 along = lab >= lbc && lab >= lca ? ab : (lbc >= lca ? bc : ca);
     MakeFrame(along, Vector3::Cross(ab, bc), node.axes);
-    Extent extent(node.axes);
-    for (const Triangle& t : triangles) {
-        extent.Add(t.a);
-        extent.Add(t.b);
-        extent.Add(t.c);
-    }
-    extent.Finish(node.center, node.half);
+    CornerExtent(node.axes, triangles, node.center, node.half);
 }
 
-// An inner box turns with the average of its children's and holds them.
+// An inner box keeps its first child's frame and holds both children:
+// siblings lie alike, and a frame taken over costs no roots or divisions.
 void TriangleTree::FitInner(Node& node) const {
     const Node& left = nodes_[node.first];
     const Node& right = nodes_[node.first + 1];
-    Vector3 along = left.axes[0];
-    AddAligned(along, right.axes[0]);
-    Vector3 across = left.axes[2];
-    AddAligned(across, right.axes[2]);
-    MakeFrame(along, across, node.axes);
+    std::copy(std::begin(left.axes), std::end(left.axes), std::begin(node.axes));
     Extent extent(node.axes);
     extent.Add(left.center, left.axes, left.half);
     extent.Add(right.center, right.axes, right.half);

@@ -128,6 +128,15 @@ TEST(PhysicsWorld, ManyRaysFromOnePointHitWhatEachRayAloneHits) {
                                 CapsuleShape{{}, 0.5f, 3, 1}, MeshShape{square}};
         world.Add(shapes[i % 4], pose, i % 3, i % 7 == 0, i);
     }
+    // Boxes turned only by quarter turns are tested as world boxes, four
+    // rays at a time.
+    for (int i = 120; i < 160; ++i) {
+        const Pose pose{
+            {random.Range(-20.0f, 20.0f), random.Range(-3.0f, 3.0f), random.Range(-20.0f, 20.0f)},
+            Quaternion::Euler(0, 90.0f * static_cast<float>(i % 4), 0)};
+        world.Add(BoxShape{{}, {random.Range(0.5f, 3.0f), 2, random.Range(0.5f, 3.0f)}}, pose,
+                  i % 3, i % 7 == 0, i);
+    }
     // A fan as a vision cone casts it, plus stray rays and a zero one.
     std::vector<Vector3> directions;
     for (int i = 0; i < 301; ++i) {
@@ -153,6 +162,7 @@ TEST(PhysicsWorld, ManyRaysFromOnePointHitWhatEachRayAloneHits) {
                 if (hit) {
                     ASSERT_EQ(many[i].distance, one.distance) << i;
                     ASSERT_EQ(many[i].normal, one.normal) << i;
+                    ASSERT_EQ(many[i].point, one.point) << i;
                 }
             }
             EXPECT_EQ(found, expected);
