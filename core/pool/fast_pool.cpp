@@ -42,6 +42,8 @@ void FastPool::Register() {
         record.Field("sourcePrefab", &FastPool::sourcePrefab)
             .Field("Capacity", &FastPool::Capacity, 0)
             .Field("PreloadCount", &FastPool::PreloadCount, 0)
+            // Every preloaded copy is made while the scene loads.
+            .Range(-2147483648.0, 10000.0)
             .Field("NotificationType", &FastPool::NotificationType, PoolItemNotificationType::None)
             .Field("WarmOnLoad", &FastPool::WarmOnLoad, true)
             .Field("ParentOnCache", &FastPool::ParentOnCache, false)

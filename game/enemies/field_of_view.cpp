@@ -48,19 +48,23 @@ void FieldOfView::Register() {
         type.Field("viewRadius", &FieldOfView::viewRadius, 50.0f,
                    {.header = "Field of View Settings",
                     .tooltip = "Radius or max distance the 'player' can see"})
+            .Range(0.0, 1000000.0)
             .Field("viewAngle", &FieldOfView::viewAngle, 90.0f,
                    {.tooltip = "Wideness of the field of view",
                     .range = engine::FieldRange{0.0f, 360.0f}})
+            .Range(-360.0, 360.0)
             .Field("hasPeripheralVision", &FieldOfView::hasPeripheralVision, false,
                    {.header = "Peripheral Vision Settings",
                     .tooltip = "Should the player have a peripheral vision?"})
             .Field("viewRadiusPeripheralVision", &FieldOfView::viewRadiusPeripheralVision, 10.0f,
                    {.tooltip = "Radius or max distance the 'player' can see with his peripheral "
                                "vision."})
+            .Range(0.0, 1000000.0)
             .Field("edgeResolveIterations", &FieldOfView::edgeResolveIterations, 1,
                    {.header = "Edge Resolving Settings",
                     .tooltip = "Iterations of the edge resolving algorithm (higher = more precise "
                                "but also more costly)"})
+            .Range(0.0, 32.0)
             .Field("edgeDstThreshold", &FieldOfView::edgeDstThreshold, 0.0f)
             .Field("delayBetweenFOVUpdates", &FieldOfView::delayBetweenFOVUpdates, 0.2f,
                    {.header = "General Settings",
@@ -78,12 +82,14 @@ void FieldOfView::Register() {
             .Field("meshResolution", &FieldOfView::meshResolution, 10,
                    {.tooltip = "Affects the ammount of rays casted out when recalculating the "
                                "fov. Raycast count = viewAngle * meshResolution"})
+            .Range(0.0, 100.0)
             .Field("meshResolutionPeripheralVision", &FieldOfView::meshResolutionPeripheralVision,
                    10,
                    {.tooltip = "Affects the ammount of rays casted out when recalculating the fov "
                                "of the players peripheral vision. Higher values are more costly! "
                                "Raycast count (for the area behind the player only) =  "
                                "meshResolutionPeripheralVision"})
+            .Range(0.0, 3600.0)
             .Field("viewMeshFilter", &FieldOfView::viewMeshFilter);
     });
 }
