@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,17 +50,30 @@ std::string FileName(int level, bool win) {
     return name;
 }
 
+// level_NN_win.txt or level_NN_lose.txt, or nothing for any other name.
+std::optional<LevelReplay> ReplayNamed(const std::string& name) {
+    if (name.size() < 8 || name.compare(0, 6, "level_") != 0 ||
+        !std::isdigit(static_cast<unsigned char>(name[6])) ||
+        !std::isdigit(static_cast<unsigned char>(name[7]))) {
+        return std::nullopt;
+    }
+    const int level = std::stoi(name.substr(6, 2));
+    for (const bool win : {true, false}) {
+        if (name == FileName(level, win)) {
+            return LevelReplay{name, level,
+                               win ? ReplayOutcome::Result::Won : ReplayOutcome::Result::Lost};
+        }
+    }
+    return std::nullopt;
+}
+
 // The replay files the build found in this folder.
 std::vector<LevelReplay> ReplaysPresent() {
-    static const std::regex kName(R"(level_(\d\d)_(win|lose)\.txt)");
     std::vector<LevelReplay> replays;
     std::stringstream names(LEVEL_REPLAYS);
     for (std::string name; std::getline(names, name, ',');) {
-        std::smatch match;
-        if (std::regex_match(name, match, kName)) {
-            replays.push_back(
-                {name, std::stoi(match[1].str()),
-                 match[2] == "win" ? ReplayOutcome::Result::Won : ReplayOutcome::Result::Lost});
+        if (std::optional<LevelReplay> replay = ReplayNamed(name)) {
+            replays.push_back(*replay);
         }
     }
     return replays;
