@@ -9,6 +9,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/gl_api.h"
+#include "engine/render/detail/translucent_order.h"
 
 namespace engine {
 namespace {
@@ -346,14 +347,16 @@ void GlRenderer::Render(const RenderFrame& frame) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const MeshDraw& draw : frame.meshes) {
-            if (draw.transparent) {
-                s.DrawMesh(draw, viewProjection);
+        // Meshes keep back-face culling; batches are built to face the
+        // viewer from either side.
+        for (const TranslucentDraw& draw : TranslucentOrder(frame)) {
+            if (draw.kind == TranslucentDraw::Kind::Mesh) {
+                glEnable(GL_CULL_FACE);
+                s.DrawMesh(frame.meshes[draw.index], viewProjection);
+            } else {
+                glDisable(GL_CULL_FACE);
+                s.DrawBatch(frame.world[draw.index], viewProjection);
             }
-        }
-        glDisable(GL_CULL_FACE);
-        for (const GeometryBatch& batch : frame.world) {
-            s.DrawBatch(batch, viewProjection);
         }
     }
 

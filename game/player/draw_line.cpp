@@ -76,7 +76,7 @@ void DrawLine::Press() {
     // its first frame would streak from that spot to the press.
     trail->transform()->SetPosition(Raised(start));
     trail->Clear();
-    trail->AddPosition(start);
+    trail->AddPosition(Raised(start));
     trail->SetEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/render/screen.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/transform.h"
 #include "game/common/common_types.h"
 #include "game/flow/game_controller.h"
@@ -102,6 +103,28 @@ TEST_F(FirstRouteTest, TapsToPlayThenTheAssassinWalksTheDrawnRouteToItsEnd) {
     PlayThrough(script->lastFrame());
     EXPECT_LT(engine::Vector3::Distance(assassin->transform()->position(), route.back()), 0.05f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// The trail stands for the route being drawn, so while the finger is still
+// down it reaches back to the press, however long the drag has taken.
+TEST_F(FirstRouteTest, WhileDrawingTheTrailShowsTheWholeRouteFromThePress) {
+    ASSERT_TRUE(script.has_value());
+    ASSERT_TRUE(loaded.has_value());
+    PlayThrough(FrameOf(Kind::Up, 1));
+    const Player* assassin = Assassin();
+    ASSERT_NE(assassin, nullptr);
+    const engine::Vector3 home = assassin->transform()->position();
+    ASSERT_GT(FrameOf(Kind::Up, 2) - FrameOf(Kind::Down, 2), 60) << "the drag lasts over a second";
+
+    PlayThrough(FrameOf(Kind::Up, 2) - 1);
+    const engine::TrailRenderer& trail = *GameController::Instance()->drawLine->trail;
+    ASSERT_GE(trail.positionCount(), 2);
+    const engine::Vector3 first = trail.GetPosition(0);
+    EXPECT_NEAR(first.x, home.x, 1e-4f);
+    EXPECT_NEAR(first.z, home.z, 1e-4f);
+    EXPECT_GT(first.y, home.y) << "the trail floats over the floor from its first point";
+    EXPECT_GT(engine::Vector3::Distance(first, trail.GetPosition(trail.positionCount() - 1)),
+              5.0f);
 }
 
 }  // namespace

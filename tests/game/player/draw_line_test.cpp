@@ -80,7 +80,7 @@ TEST_F(DrawLineTest, APressStartsAtTheCharactersOriginAndShowsTheTrail) {
     ExpectRoute(drawLine->path, {{-3, 0, 2}});
     ExpectRoute(drawLine->pathLine, {{-3, kLineHeight, 2}});
     EXPECT_TRUE(drawLine->trail->enabled());
-    ExpectNear(drawLine->trail->GetPosition(0), {-3, 0, 2});
+    ExpectNear(drawLine->trail->GetPosition(0), {-3, kLineHeight, 2});
 }
 
 TEST_F(DrawLineTest, ThePressFrameAlsoTakesTheFloorPointUnderTheFinger) {

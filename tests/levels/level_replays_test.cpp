@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game/input_script.h"
+#include "app/runner/replay_outcome.h"
+#include "app/runner/replay_run.h"
+#include "app/runner/scene_types.h"
+#include "engine/data/directory_asset_source.h"
+#include "engine/data/scene_loader.h"
+#include "engine/platform/random_generator.h"
+#include "engine/scene/world.h"
+#include "engine/systems/standard_systems.h"
+#include "game/flow/game_manager.h"
+
+namespace {
+
+std::string ProjectRoot() {
+    const char* root = std::getenv("PROJECT_SOURCE_DIR");
+    return root != nullptr ? root : ".";
+}
+
+std::filesystem::path ReplayFolder() {
+    return std::filesystem::path(ProjectRoot()) / "tests/levels";
+}
+
+// One recorded replay: level_07_win.txt plays level 7 and must win it.
+struct LevelReplay {
+    std::string name;
+    int level = 0;
+    ReplayOutcome::Result expected = ReplayOutcome::Result::None;
+};
+
+// Names the case by its file in test listings.
+void PrintTo(const LevelReplay& replay, std::ostream* out) {
+    *out << replay.name;
+}
+
+std::string FileName(int level, bool win) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%02d_%s.txt", level, win ? "win" : "lose");
+    return name;
+}
+
+// level_NN_win.txt or level_NN_lose.txt, or nothing for any other name.
+std::optional<LevelReplay> ReplayNamed(const std::string& name) {
+    if (name.size() < 8 || name.compare(0, 6, "level_") != 0 ||
+        !std::isdigit(static_cast<unsigned char>(name[6])) ||
+        !std::isdigit(static_cast<unsigned char>(name[7]))) {
+        return std::nullopt;
+    }
+    const int level = std::stoi(name.substr(6, 2));
+    for (const bool win : {true, false}) {
+        if (name == FileName(level, win)) {
+            return LevelReplay{name, level,
+                               win ? ReplayOutcome::Result::Won : ReplayOutcome::Result::Lost};
+        }
+    }
+    return std::nullopt;
+}
+
+// The replay files the build found in this folder.
+std::vector<LevelReplay> ReplaysPresent() {
+    std::vector<LevelReplay> replays;
+    std::stringstream names(LEVEL_REPLAYS);
+    for (std::string name; std::getline(names, name, ',');) {
+        if (std::optional<LevelReplay> replay = ReplayNamed(name)) {
+            replays.push_back(*replay);
+        }
+    }
+    return replays;
+}
+
+// A fresh world with the shipped game scene loaded, as the runner makes it.
+class ShippedGame {
+public:
+    ShippedGame() : assets_(ProjectRoot() + "/assets") {
+        RegisterSceneTypes();
+        engine::InstallStandardSystems(world_);
+        engine::Random::InitState(0);
+        loaded_ = engine::SceneLoader(assets_).Load("scenes/game.json");
+    }
+
+    bool loaded() const { return loaded_.has_value(); }
+    engine::World& world() { return world_; }
+
+private:
+    const engine::DirectoryAssetSource assets_;
+    engine::World world_;
+    std::optional<engine::LoadedScene> loaded_;
+};
+
+ReplayOutcome PlayOnce(const LevelReplay& replay, const InputScript& script) {
+    ShippedGame game;
+    EXPECT_TRUE(game.loaded());
+    std::string problem;
+    EXPECT_TRUE(ReplayRun::ChooseLevel(replay.level, problem)) << problem;
+    return ReplayRun::Play(game.world(), script, ReplayRun::DefaultFrames(script));
+}
+
+class LevelReplayTest : public ::testing::TestWithParam<LevelReplay> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelReplayTest);
+
+// The game steps at a fixed rate with a seeded generator, so a second run in
+// a fresh world must end in the very same frame.
+TEST_P(LevelReplayTest, EndsAsRecordedInTheSameFrameEveryTime) {
+    const LevelReplay& replay = GetParam();
+    std::string problem;
+    const std::optional<InputScript> script =
+        InputScript::Load((ReplayFolder() / replay.name).string(), problem);
+    ASSERT_TRUE(script.has_value()) << problem;
+
+    const ReplayOutcome first = PlayOnce(replay, *script);
+    EXPECT_EQ(first.result, replay.expected)
+        << replay.name << " should "
+        << (replay.expected == ReplayOutcome::Result::Won ? "win" : "lose") << ", but ends with "
+        << first.Line();
+    const ReplayOutcome second = PlayOnce(replay, *script);
+    EXPECT_EQ(second, first) << "first " << first.Line() << ", then " << second.Line();
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, LevelReplayTest, ::testing::ValuesIn(ReplaysPresent()),
+                         [](const ::testing::TestParamInfo<LevelReplay>& run) {
+                             return run.param.name.substr(0, run.param.name.size() - 4);
+                         });
+
+// A level without a recorded win and loss has no proof it can be played.
+TEST(LevelReplaysTest, EveryListedLevelHasAWinningAndALosingReplay) {
+    ShippedGame game;
+    ASSERT_TRUE(game.loaded());
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    const int levels = static_cast<int>(GameManager::Instance()->levels.size());
+    EXPECT_GE(levels, 12);
+    for (int level = 1; level <= levels; ++level) {
+        for (const bool win : {true, false}) {
+            EXPECT_TRUE(std::filesystem::exists(ReplayFolder() / FileName(level, win)))
+                << "missing tests/levels/" << FileName(level, win);
+        }
+    }
+}
+
+}  // namespace
