@@ -18,8 +18,8 @@ NS_PER_UNIT = {"ns": 1.0, "us": 1.0e3, "ms": 1.0e6, "s": 1.0e9}
 #   ("under", ns)  our median is under ns nanoseconds
 #   ("per", ns, n) our median over n items is under ns nanoseconds
 #   ("counter", name, limit, unit)
-#                  our median of the counter `name` is under `limit`, shown
-#                  in `unit`
+#                  our median of the counter `name` is under `limit` (None:
+#                  shown with no goal), in `unit`
 #   None           measured beside its peer, with no goal
 # A row whose peer is None stands alone: the whole game has no peer.
 ROWS = [
@@ -67,7 +67,7 @@ ROWS = [
     ("runner peak memory, heaviest replay", "BM_RunnerPeakMemory/heaviest/iterations:2/real_time",
      None, ("counter", "peak_mb", 64.0, "MB")),
     ("runner peak memory, stress level", "BM_RunnerPeakMemory/stress/iterations:2/real_time",
-     None, None),
+     None, ("counter", "peak_mb", None, "MB")),
 ]
 
 
@@ -129,8 +129,11 @@ def main(paths):
         if goal is not None and goal[0] == "counter":
             _, counter, limit, unit = goal
             value = found[ours_name][counter]
-            lines.append((label, f"{value:.1f} {unit}", "-", "-", f"ours < {limit:g} {unit}",
-                          "yes" if value < limit else "NO"))
+            if limit is None:
+                lines.append((label, f"{value:.1f} {unit}", "-", "-", "-", "-"))
+            else:
+                lines.append((label, f"{value:.1f} {unit}", "-", "-", f"ours < {limit:g} {unit}",
+                              "yes" if value < limit else "NO"))
             continue
         ours = nanoseconds(found[ours_name])
         peer = None if peer_name is None else nanoseconds(found[peer_name])

@@ -33,7 +33,9 @@ TEST_F(StressLevelTest, HoldsThirtyGuardsAndTwoHundredWallsAndNoGuardEndsTheGame
         InputScript::Parse("20 press 0 0\n21 release 0 0\n", problem);
     ASSERT_TRUE(tap) << problem;
 
-    const ReplayOutcome outcome = ReplayRun::Play(world, *tap, ReplayRun::DefaultFrames(*tap));
+    // A guard walks its square in 6.4 s: one lap after the tap takes every
+    // cone everywhere it ever reaches.
+    const ReplayOutcome outcome = ReplayRun::Play(world, *tap, 21 + 400);
 
     EXPECT_EQ(outcome, ReplayOutcome{});
     const Level* level = GameController::Instance()->level.Get();
