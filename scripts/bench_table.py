@@ -64,6 +64,8 @@ ROWS = [
      ("under", 3000000.0)),
     ("runner start-up to the first level", "BM_RunnerStartUp/real_time", None,
      ("under", 100000000.0)),
+    ("runner start-up, the runner's processor time", "BM_RunnerStartUp/real_time", None,
+     ("counter", "runner_cpu_ms", None, "ms")),
     ("runner peak memory, heaviest replay", "BM_RunnerPeakMemory/heaviest/iterations:2/real_time",
      None, ("counter", "peak_mb", 64.0, "MB")),
     ("runner peak memory, stress level", "BM_RunnerPeakMemory/stress/iterations:2/real_time",

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,8 +142,10 @@ void BM_LevelFrame_Stress(benchmark::State& state) {
     PlayFrames(state, session);
 }
 
-// Runs `program` with `arguments`, its output thrown away, and waits for it.
-void Run(std::vector<std::string> words) {
+// Runs the program and arguments in `words`, its output thrown away, waits
+// for it and returns the processor time it took, user and system, in
+// seconds.
+double Run(std::vector<std::string> words) {
     std::vector<char*> argv;
     for (std::string& word : words) {
         argv.push_back(word.data());
@@ -159,15 +162,21 @@ void Run(std::vector<std::string> words) {
         throw std::runtime_error(std::string("cannot start ") + argv[0]);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
         throw std::runtime_error(std::string(argv[0]) + " failed");
     }
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1.0e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void RunRunner(const std::vector<std::string>& arguments) {
+double RunRunner(const std::vector<std::string>& arguments) {
     std::vector<std::string> words{RUNNER_PROGRAM};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    Run(std::move(words));
+    return Run(std::move(words));
 }
 
 // The runner's peak resident memory in bytes while it runs with `arguments`.
@@ -189,7 +198,8 @@ long RunnerPeakBytes(const std::vector<std::string>& arguments) {
 
 // The runner process from its start until the first level exists: it is
 // asked for exactly the frames the game takes to build its level, so the
-// time also holds its exit.
+// time also holds its exit. On a busy machine the wall time mostly waits for
+// a processor; the runner's own processor time is given beside it.
 void BM_RunnerStartUp(benchmark::State& state) {
     SilenceLog();
     const std::optional<int> frames =
@@ -198,9 +208,12 @@ void BM_RunnerStartUp(benchmark::State& state) {
         state.SkipWithError("the game scene never builds its level");
         return;
     }
+    double processor = 0.0;
     for (auto _ : state) {
-        RunRunner({kGameScene, "--frames", std::to_string(*frames)});
+        processor += RunRunner({kGameScene, "--frames", std::to_string(*frames)});
     }
+    state.counters["runner_cpu_ms"] =
+        benchmark::Counter(processor * 1.0e3, benchmark::Counter::kAvgIterations);
     state.SetLabel(std::to_string(*frames) + " frames");
 }
 
