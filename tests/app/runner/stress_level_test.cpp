@@ -37,7 +37,7 @@ TEST_F(StressLevelTest, HoldsThirtyGuardsAndTwoHundredWallsAndNoGuardEndsTheGame
     // cone everywhere it ever reaches.
     const ReplayOutcome outcome = ReplayRun::Play(world, *tap, 21 + 400);
 
-    EXPECT_EQ(outcome, ReplayOutcome{});
+    EXPECT_EQ(outcome.Line(), "outcome: none");
     const Level* level = GameController::Instance()->level.Get();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->GetComponentsInChildren<Enemy>().size(), 30u);
