@@ -17,7 +17,11 @@ NS_PER_UNIT = {"ns": 1.0, "us": 1.0e3, "ms": 1.0e6, "s": 1.0e9}
 #   ("slower", x)  ours takes at most x times as long as the peer
 #   ("under", ns)  our median is under ns nanoseconds
 #   ("per", ns, n) our median over n items is under ns nanoseconds
+#   ("counter", name, limit, unit)
+#                  our median of the counter `name` is under `limit` (None:
+#                  shown with no goal), in `unit`
 #   None           measured beside its peer, with no goal
+# A row whose peer is None stands alone: the whole game has no peer.
 ROWS = [
     ("event raise, 10 listeners", "BM_RaiseToTenListeners", "BM_CallTenListenersStored",
      ("slower", 1.5)),
@@ -55,6 +59,17 @@ ROWS = [
     ("frame loop, 10,000 objects", "BM_FrameLoop/10000", "BM_PlainVirtualLoop/10000", None),
     ("2,000 path tweens, one frame", "BM_Advance2000PathTweens", "BM_Walk2000CurvesByHand",
      None),
+    ("level frame, heaviest shipped level", "BM_LevelFrame/heaviest", None, ("under", 500000.0)),
+    ("level frame, stress: 30 guards, 200 walls", "BM_LevelFrame/stress", None,
+     ("under", 3000000.0)),
+    ("runner start-up to the first level", "BM_RunnerStartUp/real_time", None,
+     ("under", 100000000.0)),
+    ("runner start-up, the runner's processor time", "BM_RunnerStartUp/real_time", None,
+     ("counter", "runner_cpu_ms", None, "ms")),
+    ("runner peak memory, heaviest replay", "BM_RunnerPeakMemory/heaviest/iterations:2/real_time",
+     None, ("counter", "peak_mb", 64.0, "MB")),
+    ("runner peak memory, stress level", "BM_RunnerPeakMemory/stress/iterations:2/real_time",
+     None, ("counter", "peak_mb", None, "MB")),
 ]
 
 
@@ -65,9 +80,12 @@ def medians(paths):
             for run in json.load(results).get("benchmarks", []):
                 if run.get("aggregate_name") != "median":
                     continue
-                name = run["run_name"]
-                found[name] = run["real_time"] * NS_PER_UNIT[run.get("time_unit", "ns")]
+                found[run["run_name"]] = run
     return found
+
+
+def nanoseconds(run):
+    return run["real_time"] * NS_PER_UNIT[run.get("time_unit", "ns")]
 
 
 def show(ns):
@@ -79,6 +97,8 @@ def show(ns):
 
 def judge(goal, ours, peer):
     """Returns the ratio shown, the goal as text and whether it is met."""
+    if peer is None:
+        return judge_alone(goal, ours)
     if goal is None:
         return f"{peer / ours:.2f} peer/ours", "-", None
     kind = goal[0]
@@ -93,16 +113,36 @@ def judge(goal, ours, peer):
             per_item < goal[1])
 
 
+def judge_alone(goal, ours):
+    """The same for a row without a peer."""
+    if goal is None:
+        return "-", "-", None
+    if goal[0] == "under":
+        return "-", f"ours < {show(goal[1])}", ours < goal[1]
+    raise ValueError(f"a goal of kind {goal[0]} needs a peer")
+
+
 def main(paths):
     found = medians(paths)
     lines = [("path", "ours (median)", "peer (median)", "ratio", "goal", "met")]
     for label, ours_name, peer_name, goal in ROWS:
-        if ours_name not in found or peer_name not in found:
+        if ours_name not in found or (peer_name is not None and peer_name not in found):
             continue
-        ours, peer = found[ours_name], found[peer_name]
+        if goal is not None and goal[0] == "counter":
+            _, counter, limit, unit = goal
+            value = found[ours_name][counter]
+            if limit is None:
+                lines.append((label, f"{value:.1f} {unit}", "-", "-", "-", "-"))
+            else:
+                lines.append((label, f"{value:.1f} {unit}", "-", "-", f"ours < {limit:g} {unit}",
+                              "yes" if value < limit else "NO"))
+            continue
+        ours = nanoseconds(found[ours_name])
+        peer = None if peer_name is None else nanoseconds(found[peer_name])
         ratio, wanted, met = judge(goal, ours, peer)
         verdict = "-" if met is None else ("yes" if met else "NO")
-        lines.append((label, show(ours), show(peer), ratio, wanted, verdict))
+        lines.append((label, show(ours), "-" if peer is None else show(peer), ratio, wanted,
+                      verdict))
     widths = [max(len(line[i]) for line in lines) for i in range(len(lines[0]))]
     for index, line in enumerate(lines):
         print("  ".join(cell.ljust(width) for cell, width in zip(line, widths)).rstrip())

@@ -78,6 +78,10 @@ std::vector<Component*> Object::ActiveComponents() {
     return World::Current().ActiveComponents();
 }
 
+const std::type_info& Object::DynamicTypeOf(const Component* component) {
+    return typeid(*component);
+}
+
 void Object::DontDestroyOnLoad(Object* object) {
     if (auto* component = dynamic_cast<Component*>(object)) {
         object = component->sceneObject();

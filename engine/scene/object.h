@@ -2,6 +2,8 @@
 
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/quaternion.h"
@@ -110,6 +112,12 @@ private:
     static Component* InstantiateComponent(const Component* original, Transform* parent,
                                            const Vector3* position, const Quaternion* rotation);
     static std::vector<Component*> ActiveComponents();
+    static const std::type_info& DynamicTypeOf(const Component* component);
+    // Whether `component` is a T. A failed dynamic_cast walks the class tree
+    // comparing type names, and a search meets the same few dozen types
+    // thousands of times a frame, so the answer is kept per dynamic type.
+    template <class T>
+    static bool IsA(Component* component);
 
     LifeBlock* block_;
     int instanceId_;
@@ -117,11 +125,23 @@ private:
 };
 
 template <class T>
+bool Object::IsA(Component* component) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &DynamicTypeOf(component);
+    if (const auto entry = known.find(type); entry != known.end()) {
+        return entry->second;
+    }
+    const bool matches = dynamic_cast<T*>(component) != nullptr;
+    known.emplace(type, matches);
+    return matches;
+}
+
+template <class T>
 std::vector<T*> Object::FindObjectsOfType() {
     std::vector<T*> found;
     for (Component* component : ActiveComponents()) {
-        if (T* match = dynamic_cast<T*>(component)) {
-            found.push_back(match);
+        if (IsA<T>(component)) {
+            found.push_back(dynamic_cast<T*>(component));
         }
     }
     return found;
@@ -130,8 +150,8 @@ std::vector<T*> Object::FindObjectsOfType() {
 template <class T>
 T* Object::FindObjectOfType() {
     for (Component* component : ActiveComponents()) {
-        if (T* match = dynamic_cast<T*>(component)) {
-            return match;
+        if (IsA<T>(component)) {
+            return dynamic_cast<T*>(component);
         }
     }
     return nullptr;
