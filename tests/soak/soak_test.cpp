@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 constexpr int kFingers = 5;
+// A second: long enough for a rebuild to put its level in place.
+constexpr int kSettleFrames = 60;
 
 int SoakFrames() {
     const char* frames = std::getenv("SOAK_FRAMES");
@@ -117,32 +120,53 @@ TEST_P(SoakTest, CarelessPlayKeepsTheGameRunningAndTheSceneBounded) {
 
     CarelessPlayer player(static_cast<unsigned>(GetParam()));
     const int frames = SoakFrames();
-    std::size_t built = 0;
+    // A fresh level a second after its rebuild holds what it held the first
+    // time, give or take the bullets its pools have kept since; a leak of an
+    // object a rebuild outgrows this over a soak.
+    constexpr std::size_t kKeptByPools = 32;
+    // Room on top for the bullets and effects of one busy moment.
+    constexpr std::size_t kInFlight = 100;
+    // Each level's scene size a second after it was first built; Next moves
+    // on to levels of other sizes, so each is held to its own.
+    std::map<int, std::size_t> settled;
+    int settleAt = kSettleFrames;
     std::size_t peak = 0;
-    int rebuilds = 0;
+    int restarts = 0;
     int fromEndScreen = 0;
     for (int frame = 1; frame <= frames; ++frame) {
         player.Play();
         world.Step();
+        peak = std::max(peak, world.objectCount());
         const UIMainManager* screens = UIMainManager::Instance();
         const bool ended = screens != nullptr && screens->EndCanvas &&
                            screens->EndCanvas->sceneObject()->activeInHierarchy();
         if (ended && player.Chance(0.01)) {
             player.Chance(0.5) ? screens->EndCanvas->Retry() : screens->EndCanvas->Next();
             ++fromEndScreen;
+            settleAt = frame + kSettleFrames;
         } else if (GameController::Instance() != nullptr && player.Chance(0.002)) {
             GameController::Instance()->Retry();
-            ++rebuilds;
+            ++restarts;
+            settleAt = frame + kSettleFrames;
         }
-        if (frame == 60) {
-            built = world.objectCount();
+        if (frame == settleAt && GameManager::Instance() != nullptr) {
+            const int level = GameManager::Instance()->PlayerProfile.Level;
+            const auto [first, added] = settled.try_emplace(level, world.objectCount());
+            EXPECT_LE(world.objectCount(), first->second + kKeptByPools)
+                << "level index " << level << " grew from " << first->second << " to "
+                << world.objectCount() << " objects by frame " << frame;
         }
-        peak = std::max(peak, world.objectCount());
+    }
+    std::size_t largest = 0;
+    for (const auto& [level, count] : settled) {
+        largest = std::max(largest, count);
     }
     std::printf(
-        "level %d: %d frames, %d restarts, %d end screen rebuilds, %zu objects once "
-        "built, at most %zu\n",
-        GetParam(), frames, rebuilds, fromEndScreen, built, peak);
+        "level %d: %d frames, %d restarts, %d end screen rebuilds, %zu levels built, largest "
+        "%zu objects, at most %zu\n",
+        GetParam(), frames, restarts, fromEndScreen, settled.size(), largest, peak);
+    ASSERT_FALSE(settled.empty()) << "the level was never built";
+    EXPECT_LE(peak, largest + kInFlight);
 
     std::vector<std::string> errors;
     for (const engine::LogEntry& entry : log.Entries()) {
@@ -151,11 +175,6 @@ TEST_P(SoakTest, CarelessPlayKeepsTheGameRunningAndTheSceneBounded) {
         }
     }
     EXPECT_TRUE(errors.empty()) << errors.size() << " errors, the first: " << errors.front();
-    // Room for the bullets and effects of one busy moment; a leak of an
-    // object a rebuild or a bullet a shot outgrows it over a soak.
-    constexpr std::size_t kInFlight = 100;
-    EXPECT_LE(peak, built + kInFlight)
-        << "the scene grew from " << built << " to " << peak << " objects";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SoakTest, ::testing::Range(1, LevelCount() + 1),
