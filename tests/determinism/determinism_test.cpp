@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct Replay {
     fs::path file;
     int level = 1;
 };
+
+// Names the replay in test listings instead of dumping its bytes.
+void PrintTo(const Replay& replay, std::ostream* out) {
+    *out << replay.file.string() << " from level " << replay.level;
+}
 
 // Every replay present: tests/levels/level_NN_win.txt plays from level NN;
 // the scripts under assets/scripts/ play the game from its first level.
