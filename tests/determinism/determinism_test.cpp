@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,19 +33,33 @@ void PrintTo(const Replay& replay, std::ostream* out) {
     *out << replay.file.string() << " from level " << replay.level;
 }
 
+// NN for "level_NN_win.txt", 0 for any other name.
+int WinningReplayLevel(const std::string& file) {
+    const std::string prefix = "level_";
+    const std::string suffix = "_win.txt";
+    if (file.size() <= prefix.size() + suffix.size() || !file.starts_with(prefix) ||
+        !file.ends_with(suffix)) {
+        return 0;
+    }
+    const std::string digits =
+        file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    if (digits.size() > 4 ||
+        !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
+    }
+    return std::stoi(digits);
+}
+
 // Every replay present: tests/levels/level_NN_win.txt plays from level NN;
 // the scripts under assets/scripts/ play the game from its first level.
 std::vector<Replay> FindReplays() {
     std::vector<Replay> replays;
     const fs::path root(SOURCE_DIR);
-    const std::regex levelWin(R"(level_(\d+)_win\.txt)");
     std::error_code error;
     for (const fs::directory_entry& entry :
          fs::directory_iterator(root / "tests" / "levels", error)) {
-        std::smatch match;
-        const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, match, levelWin)) {
-            replays.push_back({entry.path().stem().string(), entry.path(), std::stoi(match[1])});
+        if (const int level = WinningReplayLevel(entry.path().filename().string()); level > 0) {
+            replays.push_back({entry.path().stem().string(), entry.path(), level});
         }
     }
     for (const fs::directory_entry& entry :
