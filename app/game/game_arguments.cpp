@@ -64,6 +64,12 @@ std::optional<GameArguments> GameArguments::Parse(int argc, const char* const* a
                           Quoted(argv[i]);
                 return std::nullopt;
             }
+            if (arguments.width < kSmallestSide || arguments.height < kSmallestSide) {
+                problem = "--size takes at least " + std::to_string(kSmallestSide) +
+                          " points on each side, so the room and its buttons can be seen, not " +
+                          Quoted(argv[i]);
+                return std::nullopt;
+            }
         } else if (argument == "--script") {
             arguments.script = argv[++i];
         } else if (argument == "--seed") {
@@ -101,7 +107,8 @@ std::string GameArguments::Help() {
            "  --frames N           stop after N frames (60 a second); default: until closed\n"
            "  --screenshot F.png   write the last frame to F.png, making its folder if\n"
            "                       needed (needs --frames)\n"
-           "  --size WxH           window size in points (default 540x960)\n"
+           "  --size WxH           window size in points, 64 or more a side and no larger\n"
+           "                       than the display (default 540x960)\n"
            "  --script FILE        play the input script FILE (below)\n"
            "  --seed S             seed the shared random generator (default 0)\n"
            "  --hand               show the tutorial hand on every touch (for videos)\n"

@@ -15,6 +15,9 @@ struct GameArguments {
     // 0 runs until the window is closed.
     int frames = 0;
     std::string screenshot;
+    // A window narrower or lower than this shows nothing a player can use.
+    static constexpr int kSmallestSide = 64;
+
     // Window size in points; 0 keeps the window's own default.
     int width = 0;
     int height = 0;

@@ -147,6 +147,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& problem) {
     std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        problem = path + ": is a folder, not an input script";
+        return std::nullopt;
+    }
     std::ifstream stream;
     if (std::filesystem::is_regular_file(path, error)) {
         stream.open(path, std::ios::binary);

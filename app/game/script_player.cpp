@@ -72,5 +72,17 @@ bool ScriptPlayer::Capture(int frame, engine::Renderer& renderer) const {
 
 std::span<const InputScript::Event> ScriptPlayer::EventsOf(int frame) const {
     // A script's frames never go back, so its events are sorted by frame.
-    return std::ranges::equal_range(script_.events(), frame, {}, &InputScript::Event::frame);
+    // The classic form: clang's fuzzer builds cannot use libstdc++'s ranges
+    // form of it.
+    struct ByFrame {
+        bool operator()(const InputScript::Event& event, int value) const {
+            return event.frame < value;
+        }
+        bool operator()(int value, const InputScript::Event& event) const {
+            return value < event.frame;
+        }
+    };
+    const auto [first, last] =
+        std::equal_range(script_.events().begin(), script_.events().end(), frame, ByFrame{});
+    return {first, last};
 }

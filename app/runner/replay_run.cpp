@@ -24,7 +24,8 @@ bool ReplayRun::ChooseLevel(int level, std::string& problem) {
     return true;
 }
 
-ReplayOutcome ReplayRun::Play(engine::World& world, const InputScript& script, int frames) {
+ReplayOutcome ReplayRun::Play(engine::World& world, const InputScript& script, int frames,
+                              const std::function<void()>& afterFrame) {
     std::optional<ReplayOutcome> ended;
     // The controller may go with its scene while the replay plays.
     const engine::Handle<GameController> controller(GameController::Instance());
@@ -45,6 +46,9 @@ ReplayOutcome ReplayRun::Play(engine::World& world, const InputScript& script, i
     for (int i = 0; i < frames && !ended; ++i) {
         player.Feed(world.frameCount() + 1);
         world.Step();
+        if (afterFrame) {
+            afterFrame();
+        }
     }
     if (controller) {
         controller->onEndGame.Unsubscribe(subscription);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -35,5 +36,8 @@ public:
 
     // Steps `world` frame by frame, feeding each frame's events of `script`
     // just before it, until the game ends or `frames` frames have run.
-    static ReplayOutcome Play(engine::World& world, const InputScript& script, int frames);
+    // `afterFrame`, when given, is called once each frame has been stepped,
+    // so a watcher can read the game's state frame by frame.
+    static ReplayOutcome Play(engine::World& world, const InputScript& script, int frames,
+                              const std::function<void()>& afterFrame = {});
 };

@@ -49,6 +49,37 @@ bool CreateContext(SDL_Window* window, SDL_GLContext& context, bool& gles) {
     return false;
 }
 
+// The offscreen and dummy drivers draw into memory behind a nominal display
+// that says nothing of what can be shown; their windows are held to the size
+// of the largest screens made, so a mistyped size cannot take gigabytes.
+constexpr int kLargestOffscreenSide = 8192;
+
+// Why a window of `width` x `height` points cannot be made here, or empty:
+// a window larger than the display is never seen whole, and its drawable
+// takes memory in proportion to its area.
+std::string SizeProblem(int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string driver =
+        SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        if (width > kLargestOffscreenSide || height > kLargestOffscreenSide) {
+            return "window size " + size + " is larger than " +
+                   std::to_string(kLargestOffscreenSide) + "x" +
+                   std::to_string(kLargestOffscreenSide) + ", the most an offscreen window may be";
+        }
+        return {};
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) {
+        return {};
+    }
+    if (width > display.w || height > display.h) {
+        return "window size " + size + " is larger than the display's " +
+               std::to_string(display.w) + "x" + std::to_string(display.h);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
@@ -60,6 +91,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
         return nullptr;
     }
     auto handles = std::make_unique<Handles>();
+    if (const std::string problem = SizeProblem(options.width, options.height); !problem.empty()) {
+        Log::Error(problem);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

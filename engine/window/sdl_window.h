@@ -19,7 +19,8 @@ public:
         bool hidden = false;
     };
 
-    // Null (with an error in the log) when no window or GL context can be made.
+    // Null (with an error in the log) when no window or GL context can be made,
+    // or when the size is larger than the display can show.
     static std::unique_ptr<SdlWindow> Create(const Options& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

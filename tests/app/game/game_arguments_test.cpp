@@ -69,6 +69,12 @@ TEST(GameArgumentsTest, BadArgumentsSayWhatIsWrong) {
          "--size takes WIDTHxHEIGHT in whole points, such as 720x1280, not \"x1280\""},
         {{"--size", "720x1280x2"},
          "--size takes WIDTHxHEIGHT in whole points, such as 720x1280, not \"720x1280x2\""},
+        {{"--size", "1x1"},
+         "--size takes at least 64 points on each side, so the room and its buttons can be "
+         "seen, not \"1x1\""},
+        {{"--size", "720x63"},
+         "--size takes at least 64 points on each side, so the room and its buttons can be "
+         "seen, not \"720x63\""},
         {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not \"-1\""},
         {{"--screenshot", "out.png"}, "--screenshot needs --frames, which says the frame to write"},
     };

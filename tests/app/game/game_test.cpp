@@ -77,6 +77,16 @@ TEST(GameTest, ASceneThatCannotBeLoadedPrintsItsOneErrorLineAndExitsWithOne) {
     }
 }
 
+// A window that large once opened and took gigabytes for its drawable.
+TEST(GameTest, AWindowLargerThanCanBeShownIsRefusedAndExitsWithOne) {
+    const CommandRun run = RunGame("--size 16384x16384 --frames 1",
+                                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output,
+              "[error] window size 16384x16384 is larger than 8192x8192, the most an offscreen "
+              "window may be\n");
+}
+
 // SDL's offscreen video driver gives the game a real window and GL context
 // without a display server. Mesa and SDL keep allocations past exit (as the
 // GL tests note), so this one run goes without the process-wide leak check.

@@ -127,11 +127,15 @@ TEST(InputScriptTest, LoadReadsAFileAndPutsItsPathBeforeAProblem) {
 }
 
 TEST(InputScriptTest, LoadOfAMissingFileOrAFolderIsAProblem) {
-    for (const std::string& path :
-         {std::string("no/such/script.txt"), std::filesystem::temp_directory_path().string()}) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"no/such/script.txt", "no/such/script.txt: there is no such file, or it cannot be read"},
+        {folder, folder + ": is a folder, not an input script"},
+    };
+    for (const auto& [path, expected] : cases) {
         std::string problem;
         EXPECT_FALSE(InputScript::Load(path, problem).has_value()) << path;
-        EXPECT_EQ(problem, path + ": there is no such file, or it cannot be read");
+        EXPECT_EQ(problem, expected);
     }
 }
 

@@ -59,6 +59,10 @@ TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
         // The path is taken as given, never with ".json" added.
         {"README.md", "[frame 0] error: README.md: expected a scene file ending in .json\n"},
         {"assets/scenes", "[frame 0] error: assets/scenes: is a folder, not a scene file\n"},
+        {"tests/app/runner/fixtures/bad/invalid_json.json",
+         "[frame 0] error: tests/app/runner/fixtures/bad/invalid_json.json: expected valid JSON: "
+         "parse error at line 3, column 1: syntax error while parsing value - unexpected end "
+         "of input; expected '[', '{', or a literal\n"},
     };
     for (const auto& [scene, output] : cases) {
         const CommandRun run = RunRunner(scene);
@@ -228,6 +232,16 @@ TEST(RunnerReplayTest, ABadReplayOrLevelIsNamedAndExitsWithTwoBeforeAnythingRuns
         {"--replay " + kReplays + "bad_line.txt",
          kReplays + "bad_line.txt: line 4: expected the floor point's x and z in world units, "
                     "found \"north\""},
+        {"--replay " + kReplays + "backwards.txt",
+         kReplays + "backwards.txt: line 3: frame 40 comes after frame 60; frames never go back"},
+        {"--replay " + kReplays + "unknown_verb.txt",
+         kReplays + "unknown_verb.txt: line 2: expected down, move, up, press, drag, release or "
+                    "screenshot after the frame, found \"tap\""},
+        {"--replay " + kReplays + "pixels_not_numbers.txt",
+         kReplays + "pixels_not_numbers.txt: line 1: expected the pointer's x and y in screen "
+                    "pixels, found \"0x1F\""},
+        {"--replay " + kReplays.substr(0, kReplays.size() - 1),
+         kReplays.substr(0, kReplays.size() - 1) + ": is a folder, not an input script"},
         {"--level 13", "--level 13: the scene has levels 1 to 12"},
     };
     for (const auto& [arguments, problem] : cases) {

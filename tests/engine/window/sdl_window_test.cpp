@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/input/input.h"
+#include "engine/platform/log_capture.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -131,6 +132,25 @@ TEST_F(SdlWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
 TEST_F(SdlWindowTest, ItsContextRunsTheRenderer) {
     GlRenderer renderer;
     EXPECT_TRUE(renderer.ok());
+}
+
+// A window past the largest screens once made a drawable of gigabytes; it is
+// refused before anything is made, whichever side is too long.
+TEST(SdlWindowSizeTest, AWindowTooLargeToShowIsRefusedWithItsSize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::pair<int, int> sizes[] = {{16384, 16384}, {200, 8193}, {8193, 200}};
+    for (const auto& [width, height] : sizes) {
+        const LogCapture log;
+        SdlWindow::Options options;
+        options.width = width;
+        options.height = height;
+        EXPECT_EQ(SdlWindow::Create(options), nullptr) << width << "x" << height;
+        EXPECT_TRUE(log.Contains(
+            LogLevel::Error, "window size " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " is larger than 8192x8192, the most an offscreen window "
+                                 "may be"))
+            << width << "x" << height;
+    }
 }
 
 }  // namespace
