@@ -137,6 +137,8 @@ TEST_F(SdlWindowTest, ItsContextRunsTheRenderer) {
 // A window past the largest screens once made a drawable of gigabytes; it is
 // refused before anything is made, whichever side is too long.
 TEST(SdlWindowSizeTest, AWindowTooLargeToShowIsRefusedWithItsSize) {
+    // Asking the video driver for its display loads it, as opening a window does.
+    const test::IgnoreGlDriverLeaks driverLeaks;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::pair<int, int> sizes[] = {{16384, 16384}, {200, 8193}, {8193, 200}};
     for (const auto& [width, height] : sizes) {
