@@ -1,6 +1,8 @@
 // The web build in headless Chromium with a phone's touch screen: the page
 // loads to the home screen, a tap starts the level, and each route of the
-// table is drawn with a finger and played out. The page reports the game's
+// table is drawn with a finger and played out; the levels' recorded replays
+// are played as touches at their own frames and end as recorded; the cone's
+// ray fan is timed in the page. The page reports the game's
 // state in its status element, so nothing here guesses from pixels; a
 // screenshot of each route is saved under build/web/screenshots.
 import { test, before, after } from "node:test";
@@ -17,12 +19,11 @@ import { kScreen, routes } from "./routes.mjs";
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const site = join(root, "build", "web", "app", "web");
 const shots = join(root, "build", "web", "screenshots");
-// Each level's recorded replays, level_NN_win.txt and level_NN_lose.txt; the
-// folder beside these tests holds stand-ins while a branch has none.
-const kLevelReplays = join(root, "tests", "levels");
-const replays = existsSync(kLevelReplays) ? kLevelReplays : join(root, "tests", "web", "replays");
-// The later level played: the first from 3 on with a guard and a hazard.
-const kLaterLevel = 3;
+// Each level's recorded replays, level_NN_win.txt and level_NN_lose.txt.
+const replays = join(root, "tests", "levels");
+// The later level played: the first from 3 on with both a guard and a hazard
+// that kills (level 9: a guard and a laser; 3 to 8 have one or the other).
+const kLaterLevel = 9;
 // A phone in portrait: 360x640 CSS pixels at a pixel ratio of 2 gives the
 // 720x1280 screen the routes are written for.
 const kPhone = { width: 360, height: 640, ratio: 2 };
@@ -254,8 +255,9 @@ for (const { level, replay, state, panel } of replayCases) {
     await page.waitForFunction(() => typeof Module.holdAt === "function", null, { timeout: 30000 });
     await playReplay(page, touch, frames);
     await waitForState(page, state, 60000);
+    // The end screen follows the outcome after the characters' dance.
     await page.waitForFunction((wanted) => document.getElementById("status").dataset.panel === wanted, panel, {
-      timeout: 5000,
+      timeout: 20000,
     });
     // Past the panel's fade-in, for the picture.
     await page.waitForTimeout(800);
@@ -268,7 +270,7 @@ for (const { level, replay, state, panel } of replayCases) {
 test("the cone's ray fan timed in the page", async () => {
   const { context, page } = await openPhone("?level=1");
   await waitForState(page, "home");
-  const timing = await page.evaluate(() => Module.timeConeFan(200));
+  const timing = await page.evaluate(() => Module.timeConeFan(1000));
   assert.ok(timing && timing.rays > 1, `no cone to time: ${JSON.stringify(timing)}`);
   console.log(`web: cone fan of ${timing.rays} rays ${timing.microseconds.toFixed(1)} us`);
   await context.close();
