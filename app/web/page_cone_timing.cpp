@@ -16,9 +16,9 @@
 namespace {
 
 EM_JS(void, InstallTimingHook, (), {
-    Module.timeConeFan = function(count) {
+    Module.timeConeFan = function(count, rays) {
         Module.coneTiming = null;
-        Module._PageTimeConeFan(count);
+        Module._PageTimeConeFan(count, rays || 0);
         return Module.coneTiming;
     };
 });
@@ -32,7 +32,7 @@ EM_JS(void, ReportConeTiming, (int rays, double microseconds), {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void PageTimeConeFan(int count) {
+extern "C" EMSCRIPTEN_KEEPALIVE void PageTimeConeFan(int count, int rays) {
     const GameController* controller = GameController::Instance();
     if (controller == nullptr || !controller->level || count <= 0) {
         return;
@@ -43,10 +43,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void PageTimeConeFan(int count) {
         return;
     }
     const FieldOfView& cone = *cones.front();
-    // The cone's own fan: one ray per step of its arc, both edges included.
-    const int steps = std::max(
-        1,
-        static_cast<int>(std::nearbyint(cone.viewAngle * static_cast<float>(cone.meshResolution))));
+    // The cone's own fan, one ray per step of its arc and both edges, unless
+    // a ray count is asked for, to compare with a fan of that many rays.
+    const int own =
+        static_cast<int>(std::nearbyint(cone.viewAngle * static_cast<float>(cone.meshResolution)));
+    const int steps = std::max(1, rays > 1 ? rays - 1 : own);
     const float yaw = cone.transform()->eulerAngles().y;
     std::vector<engine::Vector3> directions;
     for (int i = 0; i <= steps; ++i) {

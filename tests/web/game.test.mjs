@@ -270,8 +270,12 @@ for (const { level, replay, state, panel } of replayCases) {
 test("the cone's ray fan timed in the page", async () => {
   const { context, page } = await openPhone("?level=1");
   await waitForState(page, "home");
-  const timing = await page.evaluate(() => Module.timeConeFan(1000));
-  assert.ok(timing && timing.rays > 1, `no cone to time: ${JSON.stringify(timing)}`);
-  console.log(`web: cone fan of ${timing.rays} rays ${timing.microseconds.toFixed(1)} us`);
+  // The guard's own fan, and one of the 901 rays the benchmarks cast.
+  for (const rays of [0, 901]) {
+    const timing = await page.evaluate((wanted) => Module.timeConeFan(1000, wanted), rays);
+    assert.ok(timing && timing.rays > 1, `no cone to time: ${JSON.stringify(timing)}`);
+    assert.ok(rays === 0 || timing.rays === rays, `asked for ${rays} rays, cast ${timing.rays}`);
+    console.log(`web: cone fan of ${timing.rays} rays ${timing.microseconds.toFixed(1)} us`);
+  }
   await context.close();
 });
