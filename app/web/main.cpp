@@ -7,7 +7,9 @@
 
 #include "app/runner/scene_path.h"
 #include "app/runner/scene_types.h"
+#include "app/web/page_cone_timing.h"
 #include "app/web/page_query.h"
+#include "app/web/page_replay.h"
 #include "app/web/page_status.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
@@ -58,7 +60,9 @@ int main() {
     if (!game.renderer->ok()) {
         return 1;
     }
+    PageReplay::Install(PageQuery::Hold());
+    PageConeTiming::Install();
     engine::WebMainLoop::Start(*game.canvas, game.world, *game.renderer,
-                               {[](int frame) { game.status.Update(frame); }});
+                               {[](int frame) { game.status.Update(frame); }, PageReplay::MayStep});
     return 0;
 }

@@ -9,8 +9,14 @@ EM_JS(int, QueryLevel, (), {
     return Number.isInteger(level) && level > 0 ? level : 0;
 });
 
+EM_JS(bool, QueryHold, (), { return new URLSearchParams(location.search).has("hold"); });
+
 }  // namespace
 
 int PageQuery::Level() {
     return QueryLevel();
+}
+
+bool PageQuery::Hold() {
+    return QueryHold();
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/scene/handle.h"
+#include "game/flow/end_canvas.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
@@ -14,18 +15,20 @@
 
 namespace {
 
-EM_JS(void, WriteStatus, (const char* state, int frame, int now, const char* characters), {
-    const element = document.getElementById("status");
-    if (!element) {
-        return;
-    }
-    const text = UTF8ToString(state);
-    element.dataset.state = text;
-    element.dataset.frame = String(frame);
-    element.dataset.now = String(now);
-    element.dataset.characters = UTF8ToString(characters);
-    element.textContent = text + " " + frame;
-});
+EM_JS(void, WriteStatus,
+      (const char* state, int frame, int now, const char* panel, const char* characters), {
+          const element = document.getElementById("status");
+          if (!element) {
+              return;
+          }
+          const text = UTF8ToString(state);
+          element.dataset.state = text;
+          element.dataset.frame = String(frame);
+          element.dataset.now = String(now);
+          element.dataset.panel = UTF8ToString(panel);
+          element.dataset.characters = UTF8ToString(characters);
+          element.textContent = text + " " + frame;
+      });
 
 constexpr int kWon = 1;
 constexpr int kLost = 2;
@@ -63,7 +66,19 @@ void PageStatus::Update(int frame) {
         state_ = state;
         since_ = frame;
     }
-    WriteStatus(state_.c_str(), since_, frame, Characters().c_str());
+    WriteStatus(state_.c_str(), since_, frame, Panel(), Characters().c_str());
+}
+
+const char* PageStatus::Panel() {
+    const UIMainManager* screens = UIMainManager::Instance();
+    if (screens == nullptr || !screens->EndCanvas || !screens->EndCanvas->IsVisible()) {
+        return "";
+    }
+    const EndCanvas& end = *screens->EndCanvas;
+    if (end.win && end.win->activeInHierarchy()) {
+        return "win";
+    }
+    return end.fail && end.fail->activeInHierarchy() ? "fail" : "";
 }
 
 std::string PageStatus::Characters() const {

@@ -17,6 +17,7 @@ public:
 
 private:
     void Listen();
+    static const char* Panel();
     std::string Characters() const;
 
     std::string state_ = "loading";

@@ -17,21 +17,25 @@ struct Loop {
     World& world;
     WebMainLoop::Options options;
     FrameClock clock;
-    bool wasHidden = false;
+    bool paused = false;
 };
 
 EM_BOOL OnAnimationFrame(double now, void* data) {
     Loop& loop = *static_cast<Loop*>(data);
     if (loop.canvas.hidden()) {
-        loop.wasHidden = true;
+        loop.paused = true;
         return EM_TRUE;
     }
-    if (loop.wasHidden) {
-        loop.wasHidden = false;
+    if (loop.paused) {
+        loop.paused = false;
         loop.clock.Resume();
     }
     const int steps = loop.clock.StepsFor(now);
     for (int i = 0; i < steps; ++i) {
+        if (loop.options.mayStep && !loop.options.mayStep(loop.world.frameCount() + 1)) {
+            loop.paused = true;
+            break;
+        }
         loop.world.Step();
         if (loop.options.afterStep) {
             loop.options.afterStep(loop.world.frameCount());

@@ -17,6 +17,10 @@ public:
     struct Options {
         // Called after each game step with the world's frame count.
         std::function<void(int frame)> afterStep;
+        // Asked before each game step with the frame it would make; false
+        // holds the game where it is, as a hidden page does, so a test can
+        // hand it input between two exact frames. Empty lets every step run.
+        std::function<bool(int nextFrame)> mayStep;
     };
 
     // Hands the loop to the browser and returns at once; the canvas, world

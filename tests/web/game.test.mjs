@@ -1,6 +1,8 @@
 // The web build in headless Chromium with a phone's touch screen: the page
 // loads to the home screen, a tap starts the level, and each route of the
-// table is drawn with a finger and played out. The page reports the game's
+// table is drawn with a finger and played out; the levels' recorded replays
+// are played as touches at their own frames and end as recorded; the cone's
+// ray fan is timed in the page. The page reports the game's
 // state in its status element, so nothing here guesses from pixels; a
 // screenshot of each route is saved under build/web/screenshots.
 import { test, before, after } from "node:test";
@@ -11,11 +13,17 @@ import { createServer } from "node:http";
 import { dirname, extname, join, normalize } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { readReplay } from "./replay.mjs";
 import { kScreen, routes } from "./routes.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const site = join(root, "build", "web", "app", "web");
 const shots = join(root, "build", "web", "screenshots");
+// Each level's recorded replays, level_NN_win.txt and level_NN_lose.txt.
+const replays = join(root, "tests", "levels");
+// The later level played: the first from 3 on with both a guard and a hazard
+// that kills (level 9: a guard and a laser; 3 to 8 have one or the other).
+const kLaterLevel = 9;
 // A phone in portrait: 360x640 CSS pixels at a pixel ratio of 2 gives the
 // 720x1280 screen the routes are written for.
 const kPhone = { width: 360, height: 640, ratio: 2 };
@@ -91,6 +99,7 @@ function status(page) {
       state: element.dataset.state,
       frame: Number(element.dataset.frame),
       now: Number(element.dataset.now),
+      panel: element.dataset.panel,
       characters: JSON.parse(element.dataset.characters),
     };
   });
@@ -204,3 +213,69 @@ for (const route of routes) {
     await context.close();
   });
 }
+
+function replayOf(level, outcome) {
+  const path = join(replays, `level_${String(level).padStart(2, "0")}_${outcome}.txt`);
+  assert.ok(existsSync(path), `no replay ${path}`);
+  return readReplay(path);
+}
+
+// Plays a replay with real touches at its own frames: the page holds the
+// game on the frame before each frame with input, the touches go in through
+// the browser, and the next step takes them, as the runner feeds them.
+async function playReplay(page, touch, frames) {
+  for (const { frame, events } of frames) {
+    await page.evaluate((last) => Module.holdAt(last), frame - 1);
+    await page.waitForFunction(
+      (last) => Number(document.getElementById("status").dataset.now) >= last,
+      frame - 1,
+      { timeout: 30000, polling: "raf" },
+    );
+    assert.equal((await status(page)).now, frame - 1, "the game ran past its hold");
+    for (const { kind, x, z } of events) {
+      const point = await page.evaluate(([x, z]) => Module.floorToPage(x, z), [x, z]);
+      assert.ok(point, "the page has no main camera to aim through");
+      const type = { press: "touchStart", drag: "touchMove", release: "touchEnd" }[kind];
+      await finger(touch, type, point);
+    }
+  }
+  await page.evaluate(() => Module.holdAt(-1));
+}
+
+const replayCases = [
+  { level: 1, replay: "win", state: "won", panel: "win" },
+  { level: 1, replay: "lose", state: "lost", panel: "fail" },
+  { level: kLaterLevel, replay: "win", state: "won", panel: "win" },
+];
+
+for (const { level, replay, state, panel } of replayCases) {
+  test(`level ${level}'s ${replay} replay played with touches ends ${state}`, async () => {
+    const frames = replayOf(level, replay);
+    const { context, page, touch, problems } = await openPhone(`?level=${level}&hold`);
+    await page.waitForFunction(() => typeof Module.holdAt === "function", null, { timeout: 30000 });
+    await playReplay(page, touch, frames);
+    await waitForState(page, state, 60000);
+    // The end screen follows the outcome after the characters' dance.
+    await page.waitForFunction((wanted) => document.getElementById("status").dataset.panel === wanted, panel, {
+      timeout: 20000,
+    });
+    // Past the panel's fade-in, for the picture.
+    await page.waitForTimeout(800);
+    await page.screenshot({ path: join(shots, `level${level}_${replay}.png`) });
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+test("the cone's ray fan timed in the page", async () => {
+  const { context, page } = await openPhone("?level=1");
+  await waitForState(page, "home");
+  // The guard's own fan, and one of the 901 rays the benchmarks cast.
+  for (const rays of [0, 901]) {
+    const timing = await page.evaluate((wanted) => Module.timeConeFan(1000, wanted), rays);
+    assert.ok(timing && timing.rays > 1, `no cone to time: ${JSON.stringify(timing)}`);
+    assert.ok(rays === 0 || timing.rays === rays, `asked for ${rays} rays, cast ${timing.rays}`);
+    console.log(`web: cone fan of ${timing.rays} rays ${timing.microseconds.toFixed(1)} us`);
+  }
+  await context.close();
+});
