@@ -14,7 +14,7 @@ import { dirname, extname, join, normalize } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { readReplay } from "./replay.mjs";
-import { kScreen, routes } from "./routes.mjs";
+import { routes } from "./routes.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const site = join(root, "build", "web", "app", "web");
@@ -25,7 +25,7 @@ const replays = join(root, "tests", "levels");
 // that kills (level 9: a guard and a laser; 3 to 8 have one or the other).
 const kLaterLevel = 9;
 // A phone in portrait: 360x640 CSS pixels at a pixel ratio of 2 gives the
-// 720x1280 screen the routes are written for.
+// 720x1280 screen of the desktop window's default.
 const kPhone = { width: 360, height: 640, ratio: 2 };
 const kTypes = {
   ".html": "text/html",
@@ -113,12 +113,11 @@ function waitForState(page, state, timeout = 30000) {
   );
 }
 
-// A point of the game's screen (bottom-left origin) in the page's CSS pixels.
-function toPage([x, y]) {
-  return {
-    x: (x / kScreen.width) * kPhone.width,
-    y: ((kScreen.height - y) / kScreen.height) * kPhone.height,
-  };
+// A floor point in the page's CSS pixels, aimed through the game's camera.
+async function toPage(page, [x, z]) {
+  const point = await page.evaluate(([px, pz]) => Module.floorToPage(px, pz), [x, z]);
+  assert.ok(point, "the page has no main camera to aim through");
+  return point;
 }
 
 async function finger(touch, type, point) {
@@ -129,7 +128,7 @@ async function finger(touch, type, point) {
 }
 
 async function drag(page, touch, points, pointer) {
-  const first = toPage(points[0]);
+  const first = await toPage(page, points[0]);
   if (pointer === "mouse") {
     await page.mouse.move(first.x, first.y);
     await page.mouse.down();
@@ -138,7 +137,7 @@ async function drag(page, touch, points, pointer) {
   }
   for (const point of points.slice(1)) {
     await page.waitForTimeout(33);
-    const at = toPage(point);
+    const at = await toPage(page, point);
     await (pointer === "mouse" ? page.mouse.move(at.x, at.y) : finger(touch, "touchMove", at));
   }
   await (pointer === "mouse" ? page.mouse.up() : finger(touch, "touchEnd"));

@@ -1,23 +1,20 @@
-// Routes the browser tests play, one row per case. Points are in the game's
-// pixels on a 720x1280 screen counted from the bottom left, as the desktop
-// input scripts write them (assets/scripts); the test maps them onto the
-// phone-sized page. `expect.walks` asks that the character takes the route
+// Routes the browser tests play, one row per case. Points are on the floor,
+// world x and z, as the replays write them (assets/scripts/first_route.txt
+// draws this one); the test aims them through the page's camera, so they hold
+// for any screen. `expect.walks` asks that the character takes the route
 // and moves along it; `expect.outcome` ("won" or "lost") that the game ends
 // so, as the page's status reports it. `pointer` is "touch" (a finger) or
 // "mouse" (a desktop browser).
-export const kScreen = { width: 720, height: 1280 };
-
 export const routes = [
   {
     name: "level 1: the assassin walks the first route",
     level: 1,
     points: [
-      [180, 325], [180, 348], [179, 371], [179, 394], [178, 417], [178, 440], [178, 462],
-      [177, 485], [177, 508], [176, 531], [176, 554], [175, 577], [175, 600], [185, 621],
-      [196, 642], [206, 662], [217, 683], [227, 704], [238, 725], [248, 746], [258, 767],
-      [269, 788], [279, 808], [290, 829], [300, 850], [318, 859], [337, 868], [355, 878],
-      [373, 887], [392, 896], [410, 905], [428, 914], [447, 923], [465, 932], [483, 942],
-      [502, 951], [520, 960],
+      [-2.20, -3.78], [-2.05, -4.01], [-1.90, -4.24], [-1.75, -4.47], [-1.60, -4.70],
+      [-1.36, -4.78], [-1.12, -4.86], [-0.88, -4.94], [-0.64, -5.02], [-0.40, -5.10],
+      [-0.13, -5.10], [0.13, -5.10], [0.40, -5.10], [0.67, -5.10], [0.93, -5.10], [1.20, -5.10],
+      [1.48, -5.04], [1.76, -4.98], [2.04, -4.92], [2.32, -4.86], [2.60, -4.80], [2.77, -4.60],
+      [2.95, -4.40], [3.12, -4.20], [3.30, -4.00],
     ],
     pointer: "touch",
     expect: { walks: true },
