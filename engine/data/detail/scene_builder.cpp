@@ -102,7 +102,7 @@ SceneBuilder::Built SceneBuilder::Create(const ObjectTable& table, bool asTempla
     for (std::size_t i = 0; i < table.objects.size(); ++i) {
         SceneObject& object = *built.objects[i];
         for (const ComponentRecipe& component : table.objects[i].components) {
-            const Component* added = object.AddComponent(*component.type);
+            [[maybe_unused]] const Component* added = object.AddComponent(*component.type);
             ENGINE_ASSERT(added != nullptr, "A checked component type could not be made");
         }
         built.components.push_back(object.components());
