@@ -13,6 +13,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
@@ -28,6 +29,7 @@ class BulletScene {
 public:
     BulletScene() {
         Norvale::Core::Runtime::Pool::RegisterPoolTypes();
+        engine::RegisterRenderTypes();
         const engine::DirectoryAssetSource shipped(PROJECT_ASSETS_DIR);
         const std::optional<std::string> bulletFile = shipped.Read("prefabs/bullet.json");
         if (!bulletFile) {
