@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -15,6 +16,7 @@ void BM_TriggerCrowd_FrameAndTeardown(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
     for (auto _ : state) {
         World world;
+        world.Install<PhysicsSystem>();
         for (int i = 0; i < crowd; ++i) {
             SceneObject* object = SceneObject::Create("Trigger");
             object->transform()->SetPosition({0.5f * i / crowd, 0, 0});

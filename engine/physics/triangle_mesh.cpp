@@ -25,23 +25,34 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
                    " is not a multiple of 3");
         return nullptr;
     }
-    std::vector<Triangle> triangles;
-    triangles.reserve(indices.size() / 3);
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        for (std::size_t k = i; k < i + 3; ++k) {
-            if (indices[k] < 0 || static_cast<std::size_t>(indices[k]) >= vertices.size()) {
+    // One pass finds whether any index is out of range; only then is the
+    // first such index looked for, to name it.
+    const auto outside = [&](int index) {
+        return static_cast<std::size_t>(static_cast<unsigned>(index)) >= vertices.size();
+    };
+    bool anyOutside = false;
+    for (const int index : indices) {
+        anyOutside |= outside(index);
+    }
+    if (anyOutside) {
+        for (std::size_t k = 0; k < indices.size(); ++k) {
+            if (outside(indices[k])) {
                 Log::Error("Triangle mesh: index " + std::to_string(indices[k]) + " at position " +
                            std::to_string(k) + " is outside the " +
                            std::to_string(vertices.size()) + " vertices");
                 return nullptr;
             }
         }
+    }
+    std::vector<Triangle> triangles(indices.size() / 3);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Triangle triangle{vertices[indices[i]], vertices[indices[i + 1]],
                                 vertices[indices[i + 2]]};
-        if (HasArea(triangle)) {
-            triangles.push_back(triangle);
-        }
+        triangles[kept] = triangle;
+        kept += HasArea(triangle) ? 1 : 0;
     }
+    triangles.resize(kept);
     return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles)));
 }
 
@@ -58,14 +69,16 @@ TriangleMesh::TriangleMesh(std::vector<Triangle> triangles) : triangles_(std::mo
     }
     bounds_ = halves[0];
     bounds_.Grow(halves[1]);
-    tree_.Build(triangles_);
+    if (!fan_.Build(triangles_)) {
+        tree_.Build(triangles_);
+    }
 }
 
 bool TriangleMesh::Raycast(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
                            Vector3& normal) const {
     float best = maxDistance;
     bool hit = false;
-    tree_.Raycast(origin, direction, best, [&](int index, float& tMax) {
+    const auto test = [&](int index, float& tMax) {
         const Triangle& t = triangles_[index];
         float candidate = 0.0f;
         Vector3 candidateNormal;
@@ -75,7 +88,12 @@ bool TriangleMesh::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
             normal = candidateNormal;
             hit = true;
         }
-    });
+    };
+    if (fan_.Empty()) {
+        tree_.Raycast(origin, direction, best, test);
+    } else {
+        fan_.Raycast(origin, direction, best, test);
+    }
     return hit;
 }
 

@@ -6,18 +6,22 @@
 
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
+#include "engine/physics/detail/fan_index.h"
+#include "engine/physics/detail/mesh_triangle.h"
 #include "engine/physics/detail/triangle_tree.h"
 
 namespace engine {
 
 // Triangles cooked for queries: corners stored three per triangle, so a test
-// reads one small block, under a hierarchy of their own. Triangles without
+// reads one small block, under a hierarchy of their own, or, when they form
+// one flat fan round a shared corner as a vision cone does, under an index
+// of their angles round it, which costs far less to build. Triangles without
 // area are left out; they can neither be hit nor be touched except along
 // their outline, which the neighbouring triangles cover. Cooking is one
 // linear pass, cheap enough for a mesh rebuilt every frame.
 class TriangleMesh {
 public:
-    using Triangle = TriangleTree::Triangle;
+    using Triangle = MeshTriangle;
 
     // Logs an error and returns null when `indices` do not describe whole
     // triangles of `vertices`.
@@ -39,13 +43,19 @@ public:
     // false to stop.
     template <typename Visit>
     void Query(const Aabb& box, Visit&& visit) const {
-        tree_.Query(box, [&](int index) { return visit(triangles_[index]); });
+        const auto byIndex = [&](int index) { return visit(triangles_[index]); };
+        if (fan_.Empty()) {
+            tree_.Query(box, byIndex);
+        } else {
+            fan_.Query(box, byIndex);
+        }
     }
 
 private:
     explicit TriangleMesh(std::vector<Triangle> triangles);
 
     std::vector<Triangle> triangles_;
+    FanIndex fan_;
     TriangleTree tree_;
     Aabb bounds_;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
+#include "engine/physics/detail/mesh_triangle.h"
 
 namespace engine {
 
@@ -21,11 +22,7 @@ namespace engine {
 // right answers, only more slowly.
 class TriangleTree {
 public:
-    struct Triangle {
-        Vector3 a;
-        Vector3 b;
-        Vector3 c;
-    };
+    using Triangle = MeshTriangle;
 
     void Build(std::span<const Triangle> triangles);
 
