@@ -1,5 +1,6 @@
 #include "engine/physics/triangle_mesh.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/detail/ray_tests.h"
@@ -25,18 +26,17 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
                    " is not a multiple of 3");
         return nullptr;
     }
-    // One pass finds whether any index is out of range; only then is the
-    // first such index looked for, to name it.
-    const auto outside = [&](int index) {
-        return static_cast<std::size_t>(static_cast<unsigned>(index)) >= vertices.size();
-    };
-    bool anyOutside = false;
+    // One pass over the lowest and highest index finds whether any is out
+    // of range; only then is the first such index looked for, to name it.
+    int lowest = 0;
+    int highest = 0;
     for (const int index : indices) {
-        anyOutside |= outside(index);
+        lowest = std::min(lowest, index);
+        highest = std::max(highest, index);
     }
-    if (anyOutside) {
+    if (lowest < 0 || static_cast<std::size_t>(highest) >= vertices.size()) {
         for (std::size_t k = 0; k < indices.size(); ++k) {
-            if (outside(indices[k])) {
+            if (indices[k] < 0 || static_cast<std::size_t>(indices[k]) >= vertices.size()) {
                 Log::Error("Triangle mesh: index " + std::to_string(indices[k]) + " at position " +
                            std::to_string(k) + " is outside the " +
                            std::to_string(vertices.size()) + " vertices");

@@ -247,8 +247,25 @@ void FieldOfView::FindEdges(float viewRadius) {
     }
 }
 
+namespace {
+
+// The one normal of a flat fan round vertex 0: its faces' cross products
+// summed, each weighted by its area, so slivers without area count for
+// nothing. Up when the fan has no area at all.
+engine::Vector3 FanNormal(const std::vector<engine::Vector3>& vertices) {
+    engine::Vector3 sum = engine::Vector3::Zero();
+    for (std::size_t k = 1; k + 1 < vertices.size(); ++k) {
+        sum += engine::Vector3::Cross(vertices[k] - vertices[0], vertices[k + 1] - vertices[0]);
+    }
+    return sum.SqrMagnitude() > 0.0f ? sum.Normalized() : engine::Vector3::Up();
+}
+
+}  // namespace
+
 // The fan's apex is the object's own origin; the outline follows in the order
 // the rays swept, and the fan stays open between the last point and the first.
+// Its points all lie level with the object's origin, so every vertex takes
+// the fan's one normal.
 void FieldOfView::BuildMesh() {
     const engine::Matrix4x4& worldToLocal = transform()->worldToLocalMatrix();
     std::vector<engine::Vector3> vertices;
@@ -264,13 +281,14 @@ void FieldOfView::BuildMesh() {
         triangles[3 * k + 1] = k + 1;
         triangles[3 * k + 2] = k + 2;
     }
+    std::vector<engine::Vector3> normals(vertices.size(), FanNormal(vertices));
     viewMesh->Clear();
     viewMesh->SetVertices(std::move(vertices));
     viewMesh->SetTriangles(std::move(triangles));
+    viewMesh->SetNormals(std::move(normals));
     if (meshcollider) {
         meshcollider->SetSharedMesh(viewMesh);
     }
-    viewMesh->RecalculateNormals();
 }
 
 // Every target within the main radius is told on every search, seen or not;

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/fan_index.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -15,6 +17,12 @@ constexpr std::size_t kFewestTriangles = 16;
 // share of its distance from the apex, rounding of a flat mesh moved into
 // its object's frame included.
 constexpr float kFlatness = 1e-4f;
+
+// One corner shared by two triangles: the same bits, compared as integers
+// with no rules for NaN or signed zeros to slow them.
+bool SameCorner(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
 
 #if defined(__SSE2__)
 // Places of four corners, lane by lane, as PlaceOf gives them one by one.
@@ -170,12 +178,12 @@ bool FanIndex::Build(std::span<const MeshTriangle> triangles) {
     float sqrLast = (first.b - apex_).SqrMagnitude();
     for (i = 0; i < count; ++i) {
         const MeshTriangle& t = triangles[i];
-        if (!(t.a == apex_)) {
+        if (!SameCorner(t.a, apex_)) {
             return Clear();
         }
         float start = previous;
         float sqrB = sqrLast;
-        if (i > 0 && !(t.b == triangles[i - 1].c)) {
+        if (i > 0 && !SameCorner(t.b, triangles[i - 1].c)) {
             const Place place = PlaceOf(t.b);
             if (place.off > kFlatness * place.spread) {
                 return Clear();
