@@ -44,31 +44,29 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
             }
         }
     }
-    std::vector<Triangle> triangles(indices.size() / 3);
-    std::size_t kept = 0;
+    // The kept triangles' bounds grow in the same pass, alternating between
+    // two boxes so the walk is not one long chain of dependent comparisons.
+    std::vector<Triangle> triangles;
+    triangles.reserve(indices.size() / 3);
+    Aabb halves[2];
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Triangle triangle{vertices[indices[i]], vertices[indices[i + 1]],
                                 vertices[indices[i + 2]]};
-        triangles[kept] = triangle;
-        kept += HasArea(triangle) ? 1 : 0;
+        if (HasArea(triangle)) {
+            Aabb& box = halves[triangles.size() % 2];
+            box.min = Vector3::Min(box.min,
+                                   Vector3::Min(Vector3::Min(triangle.a, triangle.b), triangle.c));
+            box.max = Vector3::Max(box.max,
+                                   Vector3::Max(Vector3::Max(triangle.a, triangle.b), triangle.c));
+            triangles.push_back(triangle);
+        }
     }
-    triangles.resize(kept);
-    return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles)));
+    halves[0].Grow(halves[1]);
+    return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles), halves[0]));
 }
 
-// Each triangle's own corners are compared first and the running bounds
-// alternate between two boxes, so the walk is not one long chain of
-// dependent comparisons.
-TriangleMesh::TriangleMesh(std::vector<Triangle> triangles) : triangles_(std::move(triangles)) {
-    Aabb halves[2];
-    for (std::size_t i = 0; i < triangles_.size(); ++i) {
-        const Triangle& t = triangles_[i];
-        Aabb& box = halves[i % 2];
-        box.min = Vector3::Min(box.min, Vector3::Min(Vector3::Min(t.a, t.b), t.c));
-        box.max = Vector3::Max(box.max, Vector3::Max(Vector3::Max(t.a, t.b), t.c));
-    }
-    bounds_ = halves[0];
-    bounds_.Grow(halves[1]);
+TriangleMesh::TriangleMesh(std::vector<Triangle> triangles, const Aabb& bounds)
+    : triangles_(std::move(triangles)), bounds_(bounds) {
     if (!fan_.Build(triangles_)) {
         tree_.Build(triangles_);
     }

@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    explicit TriangleMesh(std::vector<Triangle> triangles);
+    TriangleMesh(std::vector<Triangle> triangles, const Aabb& bounds);
 
     std::vector<Triangle> triangles_;
     FanIndex fan_;
