@@ -6,16 +6,48 @@
 #include "engine/physics/detail/ray_tests.h"
 #include "engine/platform/log.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
 
+#if defined(__SSE2__)
+// Each corner in one vector. Every product and sum is the scalar one in the
+// scalar order, so a triangle is kept or left out as the plain test below
+// decides.
+__m128 Load(const Vector3& v) {
+    return _mm_setr_ps(v.x, v.y, v.z, 0.0f);
+}
+
+template <int X, int Y, int Z>
+__m128 Swizzle(__m128 v) {
+    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, Z, Y, X));
+}
+
+float SqrMagnitude(__m128 v) {
+    const __m128 squares = _mm_mul_ps(v, v);
+    return _mm_cvtss_f32(
+        _mm_add_ss(_mm_add_ss(squares, Swizzle<1, 1, 1>(squares)), Swizzle<2, 2, 2>(squares)));
+}
+
+bool HasArea(__m128 a, __m128 b, __m128 c) {
+    const __m128 e1 = _mm_sub_ps(b, a);
+    const __m128 e2 = _mm_sub_ps(c, a);
+    const __m128 cross = _mm_sub_ps(_mm_mul_ps(Swizzle<1, 2, 0>(e1), Swizzle<2, 0, 1>(e2)),
+                                    _mm_mul_ps(Swizzle<2, 0, 1>(e1), Swizzle<1, 2, 0>(e2)));
+    return SqrMagnitude(cross) > 1e-12f * SqrMagnitude(e1) * SqrMagnitude(e2);
+}
+#else
 bool HasArea(const TriangleMesh::Triangle& t) {
     const Vector3 e1 = t.b - t.a;
     const Vector3 e2 = t.c - t.a;
     const float sqrArea = Vector3::Cross(e1, e2).SqrMagnitude();
     return sqrArea > 1e-12f * e1.SqrMagnitude() * e2.SqrMagnitude();
 }
+#endif
 
 }  // namespace
 
@@ -44,25 +76,44 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
             }
         }
     }
-    // The kept triangles' bounds grow in the same pass, alternating between
-    // two boxes so the walk is not one long chain of dependent comparisons.
+    // The kept triangles' bounds grow in the same pass.
     std::vector<Triangle> triangles;
     triangles.reserve(indices.size() / 3);
-    Aabb halves[2];
+    Aabb bounds;
+#if defined(__SSE2__)
+    __m128 low = Load(bounds.min);
+    __m128 high = Load(bounds.max);
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vector3& a = vertices[indices[i]];
+        const Vector3& b = vertices[indices[i + 1]];
+        const Vector3& c = vertices[indices[i + 2]];
+        const __m128 va = Load(a);
+        const __m128 vb = Load(b);
+        const __m128 vc = Load(c);
+        if (HasArea(va, vb, vc)) {
+            low = _mm_min_ps(low, _mm_min_ps(_mm_min_ps(va, vb), vc));
+            high = _mm_max_ps(high, _mm_max_ps(_mm_max_ps(va, vb), vc));
+            triangles.push_back({a, b, c});
+        }
+    }
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, low);
+    bounds.min = {lanes[0], lanes[1], lanes[2]};
+    _mm_store_ps(lanes, high);
+    bounds.max = {lanes[0], lanes[1], lanes[2]};
+#else
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Triangle triangle{vertices[indices[i]], vertices[indices[i + 1]],
                                 vertices[indices[i + 2]]};
         if (HasArea(triangle)) {
-            Aabb& box = halves[triangles.size() % 2];
-            box.min = Vector3::Min(box.min,
-                                   Vector3::Min(Vector3::Min(triangle.a, triangle.b), triangle.c));
-            box.max = Vector3::Max(box.max,
-                                   Vector3::Max(Vector3::Max(triangle.a, triangle.b), triangle.c));
+            bounds.Grow(triangle.a);
+            bounds.Grow(triangle.b);
+            bounds.Grow(triangle.c);
             triangles.push_back(triangle);
         }
     }
-    halves[0].Grow(halves[1]);
-    return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles), halves[0]));
+#endif
+    return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles), bounds));
 }
 
 TriangleMesh::TriangleMesh(std::vector<Triangle> triangles, const Aabb& bounds)
