@@ -1,5 +1,7 @@
 #include "core/pool/reentrant_spin_lock.h"
 
+#include <thread>
+
 namespace Norvale::Core::Runtime::Pool {
 namespace {
 
@@ -9,16 +11,16 @@ constexpr int kPollsBeforeYield = 64;
 
 }  // namespace
 
-void ReentrantSpinLock::WaitAndTake(std::thread::id self) {
+void ReentrantSpinLock::WaitAndTake(const void* self) {
     for (;;) {
         int polls = 0;
-        while (owner_.load(std::memory_order_relaxed) != std::thread::id()) {
+        while (owner_.load(std::memory_order_relaxed) != nullptr) {
             if (++polls >= kPollsBeforeYield) {
                 std::this_thread::yield();
                 polls = 0;
             }
         }
-        std::thread::id nobody;
+        const void* nobody = nullptr;
         if (owner_.compare_exchange_weak(nobody, self, std::memory_order_acquire,
                                          std::memory_order_relaxed)) {
             return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <thread>
 
 namespace Norvale::Core::Runtime::Pool {
 
@@ -18,14 +17,14 @@ public:
     // Inline, with only the wait out of line: the free lock is the common case
     // and a call per lock would cost as much as the lock itself.
     void lock() {
-        const std::thread::id self = std::this_thread::get_id();
-        // Only this thread can have stored its own id, so a relaxed read that
-        // finds it means this thread holds the lock.
+        const void* self = Self();
+        // Only this thread can have stored its own mark, so a relaxed read
+        // that finds it means this thread holds the lock.
         if (owner_.load(std::memory_order_relaxed) == self) {
             ++depth_;
             return;
         }
-        std::thread::id nobody;
+        const void* nobody = nullptr;
         if (!owner_.compare_exchange_strong(nobody, self, std::memory_order_acquire,
                                             std::memory_order_relaxed)) {
             WaitAndTake(self);
@@ -35,15 +34,20 @@ public:
 
     void unlock() {
         if (--depth_ == 0) {
-            owner_.store(std::thread::id(), std::memory_order_release);
+            owner_.store(nullptr, std::memory_order_release);
         }
     }
 
 private:
-    void WaitAndTake(std::thread::id self);
+    // A thread is known by the address of its own copy of a thread-local
+    // mark: unique among running threads, and read without a library call.
+    static const void* Self() {
+        static thread_local const char mark = 0;
+        return &mark;
+    }
+    void WaitAndTake(const void* self);
 
-    static_assert(std::atomic<std::thread::id>::is_always_lock_free);
-    std::atomic<std::thread::id> owner_;
+    std::atomic<const void*> owner_{nullptr};
     // Written only by the holder.
     int depth_ = 0;
 };
