@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <variant>
 
 #include "engine/physics/detail/ray_tests.h"
+#include "engine/platform/assert.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -172,6 +178,72 @@ bool PlacedShape::RaycastOther(const BvhRay& ray, Vector3 direction, float maxDi
             return RaycastMesh(ray.origin, direction, maxDistance, distance, normal);
     }
     return false;
+}
+
+int PlacedShape::RaycastTurnedBox(Vector3 origin, const float* directionX, const float* directionY,
+                                  const float* directionZ, const float* maxDistance,
+                                  float (&distance)[4], Vector3 (&normal)[4]) const {
+    ENGINE_ASSERT(kind_ == ShapeKind::Box && !aligned_, "a box that is not a world box");
+#if defined(__SSE2__)
+    // RaycastOther's local ray and RayAabb, lane by lane: the same products
+    // and sums in the same order, the reciprocals of BvhRay::Reciprocal,
+    // and std::min and std::max as _mm_min_ps and _mm_max_ps with their
+    // operands swapped, which picks exactly what they pick.
+    const Vector3 from = ToLocal(origin);
+    const __m128 x = _mm_loadu_ps(directionX);
+    const __m128 y = _mm_loadu_ps(directionY);
+    const __m128 z = _mm_loadu_ps(directionZ);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 tiny = _mm_set1_ps(1e-30f);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    __m128 enter = _mm_set1_ps(-std::numeric_limits<float>::max());
+    __m128 exit = _mm_loadu_ps(maxDistance);
+    __m128 enterAxis = _mm_setzero_ps();
+    alignas(16) float inverse[3][4];
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 a = axes_[axis];
+        const __m128 along =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, _mm_set1_ps(a.x)), _mm_mul_ps(y, _mm_set1_ps(a.y))),
+                       _mm_mul_ps(z, _mm_set1_ps(a.z)));
+        const __m128 magnitude = _mm_max_ps(tiny, _mm_andnot_ps(sign, along));
+        const __m128 reciprocal = _mm_div_ps(one, _mm_or_ps(magnitude, _mm_and_ps(sign, along)));
+        _mm_store_ps(inverse[axis], reciprocal);
+        const __m128 t1 = _mm_mul_ps(_mm_set1_ps(-halfSize_[axis] - from[axis]), reciprocal);
+        const __m128 t2 = _mm_mul_ps(_mm_set1_ps(halfSize_[axis] - from[axis]), reciprocal);
+        const __m128 near = _mm_min_ps(t2, t1);
+        const __m128 far = _mm_max_ps(t2, t1);
+        const __m128 nearer = _mm_cmpgt_ps(near, enter);
+        enter = _mm_or_ps(_mm_and_ps(nearer, near), _mm_andnot_ps(nearer, enter));
+        enterAxis = _mm_or_ps(_mm_and_ps(nearer, _mm_set1_ps(static_cast<float>(axis))),
+                              _mm_andnot_ps(nearer, enterAxis));
+        exit = _mm_min_ps(far, exit);
+    }
+    const __m128 missed =
+        _mm_or_ps(_mm_cmplt_ps(enter, _mm_setzero_ps()), _mm_cmpgt_ps(enter, exit));
+    const int hits = ~_mm_movemask_ps(missed) & 0xf;
+    alignas(16) float entered[4];
+    alignas(16) float entryAxis[4];
+    _mm_store_ps(entered, enter);
+    _mm_store_ps(entryAxis, enterAxis);
+    for (int left = hits; left != 0; left &= left - 1) {
+        const int lane = __builtin_ctz(left);
+        const int axis = static_cast<int>(entryAxis[lane]);
+        distance[lane] = entered[lane];
+        normal[lane] = axes_[axis] * (inverse[axis][lane] > 0.0f ? -1.0f : 1.0f);
+    }
+    return hits;
+#else
+    int hits = 0;
+    for (int lane = 0; lane < 4; ++lane) {
+        BvhRay ray;
+        ray.origin = origin;
+        const Vector3 direction{directionX[lane], directionY[lane], directionZ[lane]};
+        hits |= RaycastOther(ray, direction, maxDistance[lane], distance[lane], normal[lane])
+                    ? 1 << lane
+                    : 0;
+    }
+    return hits;
+#endif
 }
 
 bool PlacedShape::RaycastMesh(Vector3 origin, Vector3 direction, float maxDistance, float& distance,

@@ -39,6 +39,14 @@ public:
         return RaycastOther(ray, direction, maxDistance, distance, normal);
     }
 
+    // Raycast of a box that is not a world box, for four rays from `origin`
+    // at once, given lane by lane by their unit directions and limits: in
+    // each lane the arithmetic of Raycast, so each hit comes out the same.
+    // Returns the lanes hit, as bits, with their distances and normals.
+    int RaycastTurnedBox(Vector3 origin, const float* directionX, const float* directionY,
+                         const float* directionZ, const float* maxDistance, float (&distance)[4],
+                         Vector3 (&normal)[4]) const;
+
     // Box and sphere centre, mesh origin.
     Vector3 Center() const { return center_; }
     Vector3 HalfSize() const { return halfSize_; }

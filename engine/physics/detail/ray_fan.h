@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "engine/physics/aabb.h"
+#include "engine/physics/detail/bvh.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+// Where a level direction (x, 0, z) points, as a number that grows with its
+// yaw (from +z towards +x) like the angle but costs one division: 0 at +z, 1
+// at +x, 2 at -z, 3 at -x, and under 4 all the way round. Opposite
+// directions lie 2 apart.
+float PseudoAngle(float x, float z);
+
+// Level rays from one origin whose pseudo-angles never fall, so that the
+// rays a box may meet are the few runs of rays within the arc under which
+// the box is seen; a sweep can then test each shape against those rays only
+// instead of walking the tree once per ray. The rays keep the order and the
+// arithmetic of the single cast (slab reciprocals, unit direction), and each
+// carries the best hit found so far. Lane arrays are padded to groups of
+// four with rays that reach nowhere.
+class RayFan {
+public:
+    static constexpr float kTurn = 4.0f;
+
+    // Rays [first, end).
+    struct Run {
+        int first;
+        int end;
+    };
+
+    // Takes the directions when the origin is finite, every direction is
+    // usable (as the single cast judges it) and level, and their
+    // pseudo-angles measured from the first never fall and span at most one
+    // turn; a last direction back at the first closes a full turn.
+    // Otherwise returns false and holds nothing usable. The best hits start
+    // at `maxDistance`, with none found.
+    bool Assign(Vector3 rayOrigin, std::span<const Vector3> directions, float maxDistance);
+
+    int Count() const { return static_cast<int>(angle_.size()); }
+    // Pseudo-angles from the first direction's, from 0 to at most kTurn.
+    float Angle(int i) const { return angle_[i]; }
+
+    // The runs of rays that may meet the footprint in x and z of `box`, seen
+    // from the origin: every ray when the origin lies on the footprint or so
+    // close to it that the arc nears half a turn. The arc is widened to
+    // cover the rounding of the pseudo-angles; `box` must already be padded
+    // for any other rounding. Writes up to three runs and returns how many.
+    int RaysFacing(const Aabb& box, Run (&runs)[3]) const;
+
+    // Bits of the rays among the four from 4 * group on that have found
+    // nothing nearer than `distance` yet.
+    int RaysReaching(int group, float distance) const {
+        const float* best = best_.data() + 4 * group;
+#if defined(__SSE2__)
+        return _mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(best), _mm_set1_ps(distance)));
+#else
+        int reaching = 0;
+        for (int lane = 0; lane < 4; ++lane) {
+            reaching |= best[lane] >= distance ? 1 << lane : 0;
+        }
+        return reaching;
+#endif
+    }
+
+    // Bits of the rays among the four from 4 * group on that the tree's
+    // walk would take into `box` within their best distance
+    // (Bvh::RaysMeetBox).
+    int RaysMeeting(const Aabb& box, int group) const {
+        const int first = 4 * group;
+        return Bvh::RaysMeetBox(box, origin_, inverse_[0].data() + first,
+                                inverse_[1].data() + first, inverse_[2].data() + first,
+                                best_.data() + first);
+    }
+
+    // The ray as the single cast prepares it for slab tests, and its unit
+    // direction, also lane by lane from ray `first` on.
+    BvhRay Ray(int i) const {
+        BvhRay ray;
+        ray.origin = origin_;
+        ray.invDirection = {inverse_[0][i], inverse_[1][i], inverse_[2][i]};
+        return ray;
+    }
+    Vector3 Unit(int i) const {
+        return {unit_[0][i], unit_[1][i], unit_[2][i]};
+    }
+    const float* UnitLanes(int axis, int first) const {
+        return unit_[axis].data() + first;
+    }
+
+    // The nearest hit found so far: its distance, which limits the ray's
+    // tests, its shape (-1 for none yet) and its normal.
+    float& Best(int i) {
+        return best_[i];
+    }
+    const float* BestLanes(int first) const {
+        return best_.data() + first;
+    }
+    std::int64_t& BestId(int i) {
+        return bestId_[i];
+    }
+    Vector3& BestNormal(int i) {
+        return bestNormal_[i];
+    }
+
+private:
+    // The first ray for which `before` fails, `value` being the angle that
+    // `before` compares with.
+    template <typename Before>
+    int FirstNotBefore(float value, Before before) const;
+
+    Vector3 origin_;
+    // The first direction's pseudo-angle, from which the others are measured.
+    float start_ = 0.0f;
+    // Rays per unit of angle, were they evenly spread: where to start a search.
+    float spread_ = 0.0f;
+    std::vector<float> angle_;
+    std::vector<float> sqrLength_;
+    std::vector<float> unitScale_;
+    std::vector<float> inverse_[3];
+    std::vector<float> unit_[3];
+    std::vector<float> best_;
+    std::vector<std::int64_t> bestId_;
+    std::vector<Vector3> bestNormal_;
+};
+
+}  // namespace engine
