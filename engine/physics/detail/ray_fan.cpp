@@ -115,7 +115,24 @@ bool RayFan::Assign(Vector3 rayOrigin, std::span<const Vector3> directions, floa
         angle_[i] = turned;
         previous = turned;
     }
-    spread_ = previous > 0.0f ? static_cast<float>(count - 1) / previous : 0.0f;
+    // Where the rays stand at even steps of angle, so that a search can
+    // start where the rays between two steps would have it were they
+    // evenly spread there. A fan too narrow to step through starts every
+    // search at its first ray.
+    knotScale_ = static_cast<float>(kKnots) / previous;
+    if (!(knotScale_ < std::numeric_limits<float>::infinity())) {
+        knotScale_ = 0.0f;
+    }
+    knotRay_[0] = 0;
+    for (int knot = 1; knot < kKnots; ++knot) {
+        knotRay_[knot] = count;
+        if (knotScale_ > 0.0f) {
+            const float at = static_cast<float>(knot) / knotScale_;
+            knotRay_[knot] =
+                engine::FirstNotBefore(angle_, 0, count, [at](float a) { return a < at; });
+        }
+    }
+    knotRay_[kKnots] = count;
     for (std::vector<float>* lane : {&sqrLength_, &unitScale_, &inverse_[0], &inverse_[1],
                                      &inverse_[2], &unit_[0], &unit_[1], &unit_[2]}) {
         lane->resize(lanes);
@@ -139,9 +156,14 @@ bool RayFan::Assign(Vector3 rayOrigin, std::span<const Vector3> directions, floa
 
 template <typename Before>
 int RayFan::FirstNotBefore(float value, Before before) const {
-    // Gallop from where evenly spread rays would have it, then halve.
+    // Gallop from where the knots put it, then halve.
     const int count = Count();
-    const int guess = std::clamp(static_cast<int>(std::max(value, 0.0f) * spread_), 0, count - 1);
+    const float steps = std::clamp(value * knotScale_, 0.0f, static_cast<float>(kKnots));
+    const int knot = std::min(static_cast<int>(steps), kKnots - 1);
+    const float between = static_cast<float>(knotRay_[knot + 1] - knotRay_[knot]);
+    const int guess =
+        std::clamp(knotRay_[knot] + static_cast<int>((steps - static_cast<float>(knot)) * between),
+                   0, count - 1);
     int low = guess;
     int high = guess;
     if (before(angle_[guess])) {

@@ -120,8 +120,12 @@ private:
     Vector3 origin_;
     // The first direction's pseudo-angle, from which the others are measured.
     float start_ = 0.0f;
-    // Rays per unit of angle, were they evenly spread: where to start a search.
-    float spread_ = 0.0f;
+    static constexpr int kKnots = 16;
+
+    // The first ray at or past each of kKnots even steps from 0 to the last
+    // ray's angle, and Count() at the end; steps per unit of angle.
+    int knotRay_[kKnots + 1] = {};
+    float knotScale_ = 0.0f;
     std::vector<float> angle_;
     std::vector<float> sqrLength_;
     std::vector<float> unitScale_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/math/mathf.h"
+#include "engine/platform/random_generator.h"
 
 namespace engine {
 namespace {
@@ -251,6 +252,65 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PlacedShapeRays,
                                                    std::nullopt,
                                                    {}}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Four rays at a time against a turned box give, bit for bit, the hits of
+// one ray at a time: level rays and tilted ones, rays from inside and rays
+// aimed at the box's vertical edges, limits short of the box and beyond.
+TEST(PlacedShape, TurnedBoxesMeetFourRaysAsTheyMeetEach) {
+    RandomGenerator random(8);
+    int hits = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const Vector3 center{random.Range(-20.0f, 20.0f), 1.0f, random.Range(-20.0f, 20.0f)};
+        const Vector3 size{random.Range(0.2f, 5.0f), random.Range(0.5f, 3.0f),
+                           random.Range(0.2f, 5.0f)};
+        const Vector3 euler{trial % 4 == 0 ? random.Range(0.0f, 360.0f) : 0.0f,
+                            random.Range(0.0f, 360.0f), 0.0f};
+        const PlacedShape box(BoxShape{{}, size}, At(center, euler));
+        if (box.IsWorldBox()) {
+            continue;
+        }
+        const Vector3 origin = trial % 5 == 0
+                                   ? center
+                                   : Vector3{random.Range(-30.0f, 30.0f), random.Range(0.0f, 2.0f),
+                                             random.Range(-30.0f, 30.0f)};
+        alignas(16) float axis[3][4];
+        alignas(16) float limit[4];
+        Vector3 units[4];
+        for (int lane = 0; lane < 4; ++lane) {
+            const Vector3 edge =
+                center + Quaternion::Euler(euler) *
+                             Vector3{(lane % 2 - 0.5f) * size.x, 0.0f, (lane / 2 - 0.5f) * size.z};
+            const Vector3 target =
+                trial % 2 == 0
+                    ? edge
+                    : center + Vector3{random.Range(-3.0f, 3.0f), 0.0f, random.Range(-3.0f, 3.0f)};
+            Vector3 direction = target - origin;
+            direction.y = trial % 3 == 0 ? random.Range(-0.3f, 0.3f) : 0.0f;
+            units[lane] = direction * (1.0f / direction.Magnitude());
+            limit[lane] = random.Range(0.0f, 60.0f);
+            for (int k = 0; k < 3; ++k) {
+                axis[k][lane] = units[lane][k];
+            }
+        }
+        float distance[4];
+        Vector3 normal[4];
+        const int met =
+            box.RaycastTurnedBox(origin, axis[0], axis[1], axis[2], limit, distance, normal);
+        for (int lane = 0; lane < 4; ++lane) {
+            float oneDistance = 0.0f;
+            Vector3 oneNormal;
+            const bool one = box.Raycast(BvhRay(origin, units[lane]), units[lane], limit[lane],
+                                         oneDistance, oneNormal);
+            ASSERT_EQ((met >> lane & 1) != 0, one) << trial << " lane " << lane;
+            if (one) {
+                ASSERT_EQ(distance[lane], oneDistance) << trial;
+                ASSERT_EQ(normal[lane], oneNormal) << trial;
+                ++hits;
+            }
+        }
+    }
+    EXPECT_GT(hits, 1000);
+}
 
 TEST(PlacedShape, BoundsHoldTheTurnedShape) {
     const PlacedShape box(BoxShape{{}, {2, 2, 2}}, At({0, 0, 0}, {0, 45, 0}));
