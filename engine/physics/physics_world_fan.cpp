@@ -72,45 +72,42 @@ bool PhysicsWorld::RaycastFan(Vector3 origin, std::span<const Vector3> direction
     for (const FanShape& shape : fanShapes_) {
         const Proxy& proxy = Held(shape.id);
         const PlacedShape& placed = proxy.placed;
-        const bool turnedBox = placed.Kind() == ShapeKind::Box && !placed.IsWorldBox();
+        // A single cast tests a shape only for the rays that meet its
+        // bounds in the tree; a world box's own test is that slab test.
+        const bool boundsFirst = !placed.IsWorldBox();
         for (int run = 0; run < shape.runCount; ++run) {
             const auto [first, end] = shape.runs[run];
             const int firstGroup = first / 4;
             const int lastGroup = (end - 1) / 4;
-            for (int group = firstGroup; group <= lastGroup; ++group) {
+            for (int group = fan_.NextOpenGroup(firstGroup); group <= lastGroup;
+                 group = fan_.NextOpenGroup(group + 1)) {
                 int lanes = fan_.RaysReaching(group, shape.nearest);
+                // The shapes still to come lie no nearer than this one.
                 if (lanes == 0) {
+                    fan_.CloseGroup(group);
                     continue;
                 }
-                // A single cast tests a shape only for the rays that meet
-                // its bounds in the tree. Ties there go on to the shape's
-                // test, which with Replaces decides them.
-                lanes &= fan_.RaysMeeting(placed.Bounds(), group);
                 if (group == firstGroup) {
                     lanes &= 0xf << (first % 4);
                 }
                 if (group == lastGroup) {
                     lanes &= 0xf >> (3 - (end - 1) % 4);
                 }
+                if (lanes != 0 && boundsFirst) {
+                    lanes &= fan_.RaysMeeting(placed.Bounds(), group);
+                }
                 if (lanes == 0) {
                     continue;
                 }
                 float distance[4];
                 Vector3 normal[4];
-                if (turnedBox) {
-                    const int first4 = 4 * group;
-                    lanes &= placed.RaycastTurnedBox(
-                        origin, fan_.UnitLanes(0, first4), fan_.UnitLanes(1, first4),
-                        fan_.UnitLanes(2, first4), fan_.BestLanes(first4), distance, normal);
-                }
-                for (; lanes != 0; lanes &= lanes - 1) {
-                    const int lane = __builtin_ctz(lanes);
+                // Ties go on to Replaces, which decides them by key.
+                for (int hit = placed.RaycastQuad(fan_.Quad(group), lanes, distance, normal);
+                     hit != 0; hit &= hit - 1) {
+                    const int lane = __builtin_ctz(hit);
                     const int i = 4 * group + lane;
-                    float& best = fan_.Best(i);
-                    if ((turnedBox || placed.Raycast(fan_.Ray(i), fan_.Unit(i), best,
-                                                     distance[lane], normal[lane])) &&
-                        Replaces(proxy, distance[lane], best, fan_.BestId(i))) {
-                        best = distance[lane];
+                    if (Replaces(proxy, distance[lane], fan_.Best(i), fan_.BestId(i))) {
+                        fan_.Best(i) = distance[lane];
                         fan_.BestId(i) = shape.id;
                         fan_.BestNormal(i) = normal[lane];
                     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "engine/physics/detail/ray_lanes.h"
 
@@ -151,6 +152,8 @@ bool RayFan::Assign(Vector3 rayOrigin, std::span<const Vector3> directions, floa
     std::fill_n(best_.begin(), count, maxDistance);
     bestId_.assign(count, -1);
     bestNormal_.resize(count);
+    openGroup_.resize(lanes / 4 + 1);
+    std::iota(openGroup_.begin(), openGroup_.end(), 0);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/detail/bvh.h"
+#include "engine/physics/detail/ray_lanes.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -58,18 +59,14 @@ public:
 
     // Bits of the rays among the four from 4 * group on that have found
     // nothing nearer than `distance` yet.
-    int RaysReaching(int group, float distance) const {
-        const float* best = best_.data() + 4 * group;
-#if defined(__SSE2__)
-        return _mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(best), _mm_set1_ps(distance)));
-#else
-        int reaching = 0;
-        for (int lane = 0; lane < 4; ++lane) {
-            reaching |= best[lane] >= distance ? 1 << lane : 0;
-        }
-        return reaching;
-#endif
-    }
+    int RaysReaching(int group, float distance) const;
+
+    // The first group of four rays from `group` on that is still open, or
+    // the number of groups. A sweep that takes shapes in order of distance
+    // closes a group once each of its rays has a hit nearer than the next
+    // shape: the group is then done for good.
+    int NextOpenGroup(int group);
+    void CloseGroup(int group) { openGroup_[group] = group + 1; }
 
     // Bits of the rays among the four from 4 * group on that the tree's
     // walk would take into `box` within their best distance
@@ -81,35 +78,23 @@ public:
                                 best_.data() + first);
     }
 
-    // The ray as the single cast prepares it for slab tests, and its unit
-    // direction, also lane by lane from ray `first` on.
-    BvhRay Ray(int i) const {
-        BvhRay ray;
-        ray.origin = origin_;
-        ray.invDirection = {inverse_[0][i], inverse_[1][i], inverse_[2][i]};
-        return ray;
+    // The four rays from 4 * group on as the single cast prepares them,
+    // each limited to its best distance.
+    RayQuad Quad(int group) const {
+        const int first = 4 * group;
+        return {
+            origin_,
+            {inverse_[0].data() + first, inverse_[1].data() + first, inverse_[2].data() + first},
+            {unit_[0].data() + first, unit_[1].data() + first, unit_[2].data() + first},
+            best_.data() + first};
     }
-    Vector3 Unit(int i) const {
-        return {unit_[0][i], unit_[1][i], unit_[2][i]};
-    }
-    const float* UnitLanes(int axis, int first) const {
-        return unit_[axis].data() + first;
-    }
+    Vector3 Unit(int i) const { return {unit_[0][i], unit_[1][i], unit_[2][i]}; }
 
     // The nearest hit found so far: its distance, which limits the ray's
     // tests, its shape (-1 for none yet) and its normal.
-    float& Best(int i) {
-        return best_[i];
-    }
-    const float* BestLanes(int first) const {
-        return best_.data() + first;
-    }
-    std::int64_t& BestId(int i) {
-        return bestId_[i];
-    }
-    Vector3& BestNormal(int i) {
-        return bestNormal_[i];
-    }
+    float& Best(int i) { return best_[i]; }
+    std::int64_t& BestId(int i) { return bestId_[i]; }
+    Vector3& BestNormal(int i) { return bestNormal_[i]; }
 
 private:
     // The first ray for which `before` fails, `value` being the angle that
@@ -117,11 +102,11 @@ private:
     template <typename Before>
     int FirstNotBefore(float value, Before before) const;
 
+    static constexpr int kKnots = 16;
+
     Vector3 origin_;
     // The first direction's pseudo-angle, from which the others are measured.
     float start_ = 0.0f;
-    static constexpr int kKnots = 16;
-
     // The first ray at or past each of kKnots even steps from 0 to the last
     // ray's angle, and Count() at the end; steps per unit of angle.
     int knotRay_[kKnots + 1] = {};
@@ -134,6 +119,31 @@ private:
     std::vector<float> best_;
     std::vector<std::int64_t> bestId_;
     std::vector<Vector3> bestNormal_;
+    // Per group and one past the last: the group itself while open, a later
+    // one on the way to the next open group once closed.
+    std::vector<int> openGroup_;
 };
+
+inline int RayFan::NextOpenGroup(int group) {
+    // Halving the paths keeps the runs of closed groups quick to cross.
+    while (openGroup_[group] != group) {
+        openGroup_[group] = openGroup_[openGroup_[group]];
+        group = openGroup_[group];
+    }
+    return group;
+}
+
+inline int RayFan::RaysReaching(int group, float distance) const {
+    const float* best = best_.data() + 4 * group;
+#if defined(__SSE2__)
+    return _mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(best), _mm_set1_ps(distance)));
+#else
+    int reaching = 0;
+    for (int lane = 0; lane < 4; ++lane) {
+        reaching |= best[lane] >= distance ? 1 << lane : 0;
+    }
+    return reaching;
+#endif
+}
 
 }  // namespace engine

@@ -6,6 +6,15 @@
 
 namespace engine {
 
+// Four rays from one origin, lane by lane, each as the single cast prepares
+// it: the slab reciprocals and unit direction, and the limit of its tests.
+struct RayQuad {
+    Vector3 origin;
+    const float* inverse[3];
+    const float* unit[3];
+    const float* maxDistance;
+};
+
 // Where PrepareRayLanes writes, lane by lane. Each array takes the
 // directions rounded up to a multiple of four; the unit directions are
 // optional.
