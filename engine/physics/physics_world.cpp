@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/physics/detail/ray_lanes.h"
 #include "engine/physics/detail/shape_overlap.h"
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
@@ -74,58 +75,6 @@ int WorldBoxCandidates(const Aabb& box, Vector3 origin, const float* invX, const
 // The lane arrays below are walked four floats at a time, and lane masks
 // are ints.
 static_assert(Bvh::kPacketSize % 4 == 0 && Bvh::kPacketSize < 32);
-
-// Lengths and reciprocals of up to Bvh::kPacketSize directions, four at a
-// time: the squared length, root and divisions of the single cast and of
-// BvhRay::Reciprocal in the same order, so each comes out the same.
-struct PacketSetup {
-    alignas(16) float sqrLength[Bvh::kPacketSize];
-    alignas(16) float length[Bvh::kPacketSize];
-    alignas(16) float unitScale[Bvh::kPacketSize];
-    alignas(16) float inverse[3][Bvh::kPacketSize];
-
-    explicit PacketSetup(std::span<const Vector3> directions) {
-        alignas(16) float axis[3][Bvh::kPacketSize] = {};
-        for (std::size_t i = 0; i < directions.size(); ++i) {
-            for (int k = 0; k < 3; ++k) {
-                axis[k][i] = directions[i][k];
-            }
-        }
-#if defined(__SSE2__)
-        const __m128 one = _mm_set1_ps(1.0f);
-        const __m128 tiny = _mm_set1_ps(1e-30f);
-        const __m128 sign = _mm_set1_ps(-0.0f);
-        for (std::size_t first = 0; first < directions.size(); first += 4) {
-            const __m128 x = _mm_load_ps(axis[0] + first);
-            const __m128 y = _mm_load_ps(axis[1] + first);
-            const __m128 z = _mm_load_ps(axis[2] + first);
-            const __m128 sqr =
-                _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z));
-            const __m128 root = _mm_sqrt_ps(sqr);
-            _mm_store_ps(sqrLength + first, sqr);
-            _mm_store_ps(length + first, root);
-            _mm_store_ps(unitScale + first, _mm_div_ps(one, root));
-            for (int k = 0; k < 3; ++k) {
-                const __m128 v = _mm_load_ps(axis[k] + first);
-                // std::max(|v|, tiny) with its operands swapped, then the
-                // sign of v put back.
-                const __m128 magnitude = _mm_max_ps(tiny, _mm_andnot_ps(sign, v));
-                const __m128 signed_ = _mm_or_ps(magnitude, _mm_and_ps(sign, v));
-                _mm_store_ps(inverse[k] + first, _mm_div_ps(root, signed_));
-            }
-        }
-#else
-        for (std::size_t i = 0; i < directions.size(); ++i) {
-            sqrLength[i] = directions[i].SqrMagnitude();
-            length[i] = std::sqrt(sqrLength[i]);
-            unitScale[i] = 1.0f / length[i];
-            for (int k = 0; k < 3; ++k) {
-                inverse[k][i] = BvhRay::Reciprocal(axis[k][i], length[i]);
-            }
-        }
-#endif
-    }
-};
 
 std::uint32_t LayerBit(int layer) {
     ENGINE_ASSERT(layer >= 0 && layer < LayerCollisionMatrix::kLayerCount,
@@ -311,24 +260,32 @@ int PhysicsWorld::RaycastMany(Vector3 origin, std::span<const Vector3> direction
     constexpr int kPacket = Bvh::kPacketSize;
     UpdateTree();
     int found = 0;
+    if (RaycastFan(origin, directions, maxDistance, layerMask, hitTriggers, hits, found)) {
+        return found;
+    }
     std::vector<BvhRay> rays;
     rays.reserve(kPacket);
+    // Per packet: the usable rays of a stretch, with `slot` saying which
+    // direction each one came from. The reciprocals and limits are also
+    // kept lane by lane for the vector box test. The arrays live across
+    // packets, so clearing them is paid once: lanes past a packet's rays
+    // hold whatever an earlier packet left and are masked off.
+    int slot[kPacket];
+    Vector3 units[kPacket];
+    alignas(16) float invX[kPacket] = {};
+    alignas(16) float invY[kPacket] = {};
+    alignas(16) float invZ[kPacket] = {};
+    alignas(16) float best[kPacket] = {};
+    ProxyId bestId[kPacket];
+    Vector3 bestNormal[kPacket];
+    alignas(16) float sqrLengths[kPacket];
+    alignas(16) float unitScales[kPacket];
+    alignas(16) float inverses[3][kPacket];
     for (std::size_t first = 0; first < directions.size(); first += kPacket) {
-        // The packet holds the usable rays of this stretch; `slot` says
-        // which direction each one came from. The reciprocals and limits
-        // are also kept lane by lane for the vector box test; lanes past
-        // the packet's rays stay zero and are masked off.
         rays.clear();
-        int slot[kPacket];
-        Vector3 units[kPacket];
-        alignas(16) float invX[kPacket] = {};
-        alignas(16) float invY[kPacket] = {};
-        alignas(16) float invZ[kPacket] = {};
-        alignas(16) float best[kPacket] = {};
-        ProxyId bestId[kPacket];
-        Vector3 bestNormal[kPacket];
         const std::size_t end = std::min(first + kPacket, directions.size());
-        const PacketSetup setup(directions.subspan(first, end - first));
+        PrepareRayLanes(directions.subspan(first, end - first),
+                        {sqrLengths, unitScales, {inverses[0], inverses[1], inverses[2]}});
         for (std::size_t i = first; i < end; ++i) {
             // Field by field: a whole RayHit{} written through the stack
             // stalls on reading it back.
@@ -337,20 +294,19 @@ int PhysicsWorld::RaycastMany(Vector3 origin, std::span<const Vector3> direction
             hits[i].normal = Vector3::Zero();
             hits[i].distance = 0.0f;
             const std::size_t lane = i - first;
-            const float sqrLength = setup.sqrLength[lane];
+            const float sqrLength = sqrLengths[lane];
             if (!(sqrLength > 0.0f && sqrLength < std::numeric_limits<float>::infinity()) ||
                 !(maxDistance >= 0.0f)) {
                 continue;
             }
             const int ray = static_cast<int>(rays.size());
             slot[ray] = static_cast<int>(i);
-            units[ray] = directions[i] * setup.unitScale[lane];
+            units[ray] = directions[i] * unitScales[lane];
             best[ray] = maxDistance;
             bestId[ray] = -1;
             BvhRay& made = rays.emplace_back();
             made.origin = origin;
-            made.invDirection = {setup.inverse[0][lane], setup.inverse[1][lane],
-                                 setup.inverse[2][lane]};
+            made.invDirection = {inverses[0][lane], inverses[1][lane], inverses[2][lane]};
             invX[ray] = made.invDirection.x;
             invY[ray] = made.invDirection.y;
             invZ[ray] = made.invDirection.z;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/detail/bvh.h"
+#include "engine/physics/detail/ray_fan.h"
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/placed_shape.h"
 #include "engine/physics/pose.h"
@@ -65,11 +66,13 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                  bool hitTriggers, RayHit& hit);
 
-    // One Raycast per direction from a shared origin, with the same results,
-    // cast in packets that walk the tree together; much cheaper for rays
-    // that run close together, such as a vision cone's fan. `hits[i]` takes the hit
-    // of `directions[i]`; a miss leaves its proxy at -1. Returns the number
-    // of hits.
+    // One Raycast per direction from a shared origin, with the same results;
+    // much cheaper for rays that run close together, such as a vision
+    // cone's fan. Level directions (y == 0) in order of yaw, spanning at
+    // most a turn, are swept by angle over the shapes around the origin;
+    // any others are cast in packets that walk the tree together. `hits[i]`
+    // takes the hit of `directions[i]`; a miss leaves its proxy at -1.
+    // Returns the number of hits.
     int RaycastMany(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
                     std::uint32_t layerMask, bool hitTriggers, std::span<RayHit> hits);
 
@@ -121,6 +124,13 @@ private:
 
     void RebuildTree();
 
+    // RaycastMany's sweep of a fan (RayFan): the shapes the fan reaches,
+    // nearest first, each tested against the rays that face it and have
+    // found nothing nearer yet. False, with nothing done, for rays or a
+    // distance it does not take.
+    bool RaycastFan(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
+                    std::uint32_t layerMask, bool hitTriggers, std::span<RayHit> hits, int& found);
+
     // Whether a hit on `proxy` at `distance` beats the best so far: nearer,
     // or as near with a lower key. Candidates never lie beyond `best`.
     bool Replaces(const Proxy& proxy, float distance, float best, ProxyId bestId) const {
@@ -133,8 +143,20 @@ private:
 
     std::vector<Proxy> proxies_;
     std::vector<int> freeSlots_;
+    // A shape a fan reaches: the distance of its bounds, padded for
+    // rounding, from the fan's origin, and the rays facing them.
+    struct FanShape {
+        ProxyId id;
+        float nearest;
+        int runCount;
+        RayFan::Run runs[3];
+    };
+
     std::vector<ProxyId> treeProxies_;
     Bvh tree_;
+    // Kept between fans so that a fan allocates nothing once warmed up.
+    RayFan fan_;
+    std::vector<FanShape> fanShapes_;
     bool treeStale_ = false;
     int count_ = 0;
 };

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <variant>
 
 #include "engine/physics/detail/ray_tests.h"
+#include "engine/platform/assert.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -173,6 +179,114 @@ bool PlacedShape::RaycastOther(const BvhRay& ray, Vector3 direction, float maxDi
     }
     return false;
 }
+
+int PlacedShape::RaycastQuad(const RayQuad& rays, int lanes, float (&distance)[4],
+                             Vector3 (&normal)[4]) const {
+#if defined(__SSE2__)
+    if (kind_ == ShapeKind::Box) {
+        return lanes & (aligned_ ? RaycastWorldBoxQuad(rays, distance, normal)
+                                 : RaycastTurnedBoxQuad(rays, distance, normal));
+    }
+#endif
+    int hits = 0;
+    for (int left = lanes; left != 0; left &= left - 1) {
+        const int lane = __builtin_ctz(left);
+        BvhRay ray;
+        ray.origin = rays.origin;
+        ray.invDirection = {rays.inverse[0][lane], rays.inverse[1][lane], rays.inverse[2][lane]};
+        const Vector3 unit{rays.unit[0][lane], rays.unit[1][lane], rays.unit[2][lane]};
+        hits |= Raycast(ray, unit, rays.maxDistance[lane], distance[lane], normal[lane]) ? 1 << lane
+                                                                                         : 0;
+    }
+    return hits;
+}
+
+#if defined(__SSE2__)
+// The vector forms below pick as std::min(a, b) and std::max(a, b) do with
+// _mm_min_ps(b, a) and _mm_max_ps(b, a), and take the same products and
+// sums in the same order as the scalar tests, so each lane comes out to
+// the bit.
+
+int PlacedShape::RaycastWorldBoxQuad(const RayQuad& rays, float (&distance)[4],
+                                     Vector3 (&normal)[4]) const {
+    const auto slab = [&](int axis, __m128& near, __m128& far) {
+        const __m128 inverse = _mm_loadu_ps(rays.inverse[axis]);
+        const __m128 t1 = _mm_mul_ps(_mm_set1_ps(bounds_.min[axis] - rays.origin[axis]), inverse);
+        const __m128 t2 = _mm_mul_ps(_mm_set1_ps(bounds_.max[axis] - rays.origin[axis]), inverse);
+        near = _mm_min_ps(t2, t1);
+        far = _mm_max_ps(t2, t1);
+    };
+    __m128 nearX, farX, nearY, farY, nearZ, farZ;
+    slab(0, nearX, farX);
+    slab(1, nearY, farY);
+    slab(2, nearZ, farZ);
+    const __m128 enter = _mm_max_ps(nearZ, _mm_max_ps(nearY, nearX));
+    const __m128 exit =
+        _mm_min_ps(_mm_min_ps(_mm_loadu_ps(rays.maxDistance), farZ), _mm_min_ps(farY, farX));
+    const int hits = _mm_movemask_ps(
+        _mm_and_ps(_mm_cmpge_ps(enter, _mm_setzero_ps()), _mm_cmple_ps(enter, exit)));
+    const int throughX = _mm_movemask_ps(_mm_cmpeq_ps(enter, nearX));
+    const int throughY = _mm_movemask_ps(_mm_cmpeq_ps(enter, nearY));
+    alignas(16) float entered[4];
+    _mm_store_ps(entered, enter);
+    for (int left = hits; left != 0; left &= left - 1) {
+        const int lane = __builtin_ctz(left);
+        const int axis = (throughX >> lane & 1) != 0 ? 0 : (throughY >> lane & 1) != 0 ? 1 : 2;
+        distance[lane] = entered[lane];
+        normal[lane] = Vector3::Zero();
+        normal[lane][axis] = rays.inverse[axis][lane] > 0.0f ? -1.0f : 1.0f;
+    }
+    return hits;
+}
+
+int PlacedShape::RaycastTurnedBoxQuad(const RayQuad& rays, float (&distance)[4],
+                                      Vector3 (&normal)[4]) const {
+    // RaycastOther's local ray, with the reciprocals of BvhRay::Reciprocal,
+    // and RayAabb.
+    const Vector3 from = ToLocal(rays.origin);
+    const __m128 x = _mm_loadu_ps(rays.unit[0]);
+    const __m128 y = _mm_loadu_ps(rays.unit[1]);
+    const __m128 z = _mm_loadu_ps(rays.unit[2]);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 tiny = _mm_set1_ps(1e-30f);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    __m128 enter = _mm_set1_ps(-std::numeric_limits<float>::max());
+    __m128 exit = _mm_loadu_ps(rays.maxDistance);
+    __m128 enterAxis = _mm_setzero_ps();
+    alignas(16) float inverse[3][4];
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 a = axes_[axis];
+        const __m128 along =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, _mm_set1_ps(a.x)), _mm_mul_ps(y, _mm_set1_ps(a.y))),
+                       _mm_mul_ps(z, _mm_set1_ps(a.z)));
+        const __m128 magnitude = _mm_max_ps(tiny, _mm_andnot_ps(sign, along));
+        const __m128 reciprocal = _mm_div_ps(one, _mm_or_ps(magnitude, _mm_and_ps(sign, along)));
+        _mm_store_ps(inverse[axis], reciprocal);
+        const __m128 t1 = _mm_mul_ps(_mm_set1_ps(-halfSize_[axis] - from[axis]), reciprocal);
+        const __m128 t2 = _mm_mul_ps(_mm_set1_ps(halfSize_[axis] - from[axis]), reciprocal);
+        const __m128 near = _mm_min_ps(t2, t1);
+        const __m128 nearer = _mm_cmpgt_ps(near, enter);
+        enter = _mm_or_ps(_mm_and_ps(nearer, near), _mm_andnot_ps(nearer, enter));
+        enterAxis = _mm_or_ps(_mm_and_ps(nearer, _mm_set1_ps(static_cast<float>(axis))),
+                              _mm_andnot_ps(nearer, enterAxis));
+        exit = _mm_min_ps(_mm_max_ps(t2, t1), exit);
+    }
+    const __m128 missed =
+        _mm_or_ps(_mm_cmplt_ps(enter, _mm_setzero_ps()), _mm_cmpgt_ps(enter, exit));
+    const int hits = ~_mm_movemask_ps(missed) & 0xf;
+    alignas(16) float entered[4];
+    alignas(16) float entryAxis[4];
+    _mm_store_ps(entered, enter);
+    _mm_store_ps(entryAxis, enterAxis);
+    for (int left = hits; left != 0; left &= left - 1) {
+        const int lane = __builtin_ctz(left);
+        const int axis = static_cast<int>(entryAxis[lane]);
+        distance[lane] = entered[lane];
+        normal[lane] = axes_[axis] * (inverse[axis][lane] > 0.0f ? -1.0f : 1.0f);
+    }
+    return hits;
+}
+#endif
 
 bool PlacedShape::RaycastMesh(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
                               Vector3& normal) const {

@@ -7,6 +7,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/detail/bvh.h"
+#include "engine/physics/detail/ray_lanes.h"
 #include "engine/physics/pose.h"
 #include "engine/physics/shape.h"
 #include "engine/physics/triangle_mesh.h"
@@ -39,6 +40,13 @@ public:
         return RaycastOther(ray, direction, maxDistance, distance, normal);
     }
 
+    // Raycast for the rays of `rays` in the lanes set in `lanes`, a box's
+    // four lanes at once: in each lane the arithmetic of Raycast, so each
+    // hit comes out the same. Returns the lanes hit, as bits, with their
+    // distances and normals.
+    int RaycastQuad(const RayQuad& rays, int lanes, float (&distance)[4],
+                    Vector3 (&normal)[4]) const;
+
     // Box and sphere centre, mesh origin.
     Vector3 Center() const { return center_; }
     Vector3 HalfSize() const { return halfSize_; }
@@ -68,6 +76,8 @@ private:
                          Vector3& normal) const;
     bool RaycastOther(const BvhRay& ray, Vector3 direction, float maxDistance, float& distance,
                       Vector3& normal) const;
+    int RaycastWorldBoxQuad(const RayQuad& rays, float (&distance)[4], Vector3 (&normal)[4]) const;
+    int RaycastTurnedBoxQuad(const RayQuad& rays, float (&distance)[4], Vector3 (&normal)[4]) const;
     bool RaycastMesh(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
                      Vector3& normal) const;
 

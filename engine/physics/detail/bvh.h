@@ -81,6 +81,14 @@ public:
     template <typename Visit>
     void Raycast(const BvhRay& ray, float& tMax, Visit&& visit) const;
 
+    // Which of four rays from `origin`, given lane by lane by their
+    // reciprocals and limits, Raycast would take into `box` were it a
+    // child's box: the walk's products and picks of min and max, lane by
+    // lane, so that a caller that tests boxes on its own agrees with the
+    // walk to the last bit on which items each ray reaches.
+    static int RaysMeetBox(const Aabb& box, Vector3 origin, const float* invX, const float* invY,
+                           const float* invZ, const float* tMax);
+
     // Rays from one shared origin walking the tree together, for rays that
     // run close to one another, such as a fan: each node is tested once for
     // the whole packet, against the interval their directions span, and
@@ -226,6 +234,46 @@ inline int Bvh::EnterChildren(const Node& node, const LaneRay& ray, float tMax,
         hits |= enter <= exit ? 1 << i : 0;
     }
     return hits;
+#endif
+}
+
+inline int Bvh::RaysMeetBox(const Aabb& box, Vector3 origin, const float* invX, const float* invY,
+                            const float* invZ, const float* tMax) {
+#if defined(__SSE2__)
+    // Each lane picks its near and far plane by the sign of its reciprocal,
+    // as LaneRay does for a ray of its own.
+    const auto slab = [](float low, float high, float from, __m128 inverse, __m128& near,
+                         __m128& far) {
+        const __m128 toLow = _mm_mul_ps(_mm_set1_ps(low - from), inverse);
+        const __m128 toHigh = _mm_mul_ps(_mm_set1_ps(high - from), inverse);
+        const __m128 positive = _mm_cmpge_ps(inverse, _mm_setzero_ps());
+        near = _mm_or_ps(_mm_and_ps(positive, toLow), _mm_andnot_ps(positive, toHigh));
+        far = _mm_or_ps(_mm_and_ps(positive, toHigh), _mm_andnot_ps(positive, toLow));
+    };
+    __m128 nearX, farX, nearY, farY, nearZ, farZ;
+    slab(box.min.x, box.max.x, origin.x, _mm_loadu_ps(invX), nearX, farX);
+    slab(box.min.y, box.max.y, origin.y, _mm_loadu_ps(invY), nearY, farY);
+    slab(box.min.z, box.max.z, origin.z, _mm_loadu_ps(invZ), nearZ, farZ);
+    const __m128 enter = _mm_max_ps(_mm_max_ps(nearX, nearY), _mm_max_ps(nearZ, _mm_setzero_ps()));
+    const __m128 exit = _mm_min_ps(_mm_min_ps(farX, farY), _mm_min_ps(farZ, _mm_loadu_ps(tMax)));
+    return _mm_movemask_ps(_mm_cmple_ps(enter, exit));
+#else
+    int met = 0;
+    for (int lane = 0; lane < 4; ++lane) {
+        const float inverse[3] = {invX[lane], invY[lane], invZ[lane]};
+        float near[3];
+        float far[3];
+        for (int k = 0; k < 3; ++k) {
+            const float toLow = (box.min[k] - origin[k]) * inverse[k];
+            const float toHigh = (box.max[k] - origin[k]) * inverse[k];
+            near[k] = inverse[k] >= 0.0f ? toLow : toHigh;
+            far[k] = inverse[k] >= 0.0f ? toHigh : toLow;
+        }
+        const float enter = std::max(std::max(near[0], near[1]), std::max(near[2], 0.0f));
+        const float exit = std::min(std::min(far[0], far[1]), std::min(far[2], tMax[lane]));
+        met |= enter <= exit ? 1 << lane : 0;
+    }
+    return met;
 #endif
 }
 

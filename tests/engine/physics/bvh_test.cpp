@@ -107,6 +107,43 @@ TEST_P(BvhAgainstBruteForce, QueriesAndRaysFindWhatATestOfEveryBoxFinds) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BvhAgainstBruteForce, ::testing::Values(1, 3, 17, 200));
 
+// Four rays at a time against one box must pick the boxes a walk of the
+// tree goes into, to the last bit: level rays from the height of a face,
+// rays from inside, rays pointing away, limits short of the box.
+TEST(Bvh, RaysMeetABoxWhereTheWalkGoesIntoIt) {
+    RandomGenerator random(4);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const Aabb box = RandomBoxes(random, 1)[0];
+        Vector3 origin{random.Range(-30.0f, 30.0f), random.Range(-8.0f, 8.0f),
+                       random.Range(-30.0f, 30.0f)};
+        if (trial % 3 == 0) {
+            origin.y = trial % 2 == 0 ? box.min.y : box.max.y;
+        }
+        Bvh bvh;
+        bvh.Build(std::vector<Aabb>{box}, 2);
+        alignas(16) float inverse[3][4];
+        alignas(16) float limit[4];
+        int walked = 0;
+        for (int lane = 0; lane < 4; ++lane) {
+            const Vector3 toBox =
+                box.Center() + Vector3{random.Range(-4.0f, 4.0f), 0.0f, random.Range(-4.0f, 4.0f)} -
+                origin;
+            const Vector3 direction{toBox.x, trial % 3 == 0 ? 0.0f : toBox.y, toBox.z};
+            const BvhRay ray(origin, direction, direction.Magnitude());
+            limit[lane] = random.Range(0.0f, 60.0f);
+            for (int k = 0; k < 3; ++k) {
+                inverse[k][lane] = ray.invDirection[k];
+            }
+            float tMax = limit[lane];
+            bool visited = false;
+            bvh.Raycast(ray, tMax, [&](int, float&) { visited = true; });
+            walked |= visited ? 1 << lane : 0;
+        }
+        ASSERT_EQ(Bvh::RaysMeetBox(box, origin, inverse[0], inverse[1], inverse[2], limit), walked)
+            << trial;
+    }
+}
+
 TEST(Bvh, ManyBoxesAtOnePlaceStillSplit) {
     // No axis tells them apart; the build must still end with small leaves
     // and a shallow tree, or the walk's fixed stack would overflow.

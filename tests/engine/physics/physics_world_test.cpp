@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/math/mathf.h"
+#include "engine/physics/detail/ray_fan.h"
 #include "engine/platform/log_capture.h"
 #include "engine/platform/random_generator.h"
 
@@ -167,6 +169,157 @@ TEST(PhysicsWorld, ManyRaysFromOnePointHitWhatEachRayAloneHits) {
             }
             EXPECT_EQ(found, expected);
             EXPECT_GT(found, 100);
+        }
+    }
+}
+
+// A room for level fans: turned and world boxes, spheres, standing and
+// lying capsules and a wall of triangles, some of them triggers or on
+// another layer, a floor below the rays, and the vertical edges of the
+// boxes for rays to graze.
+struct FanRoom {
+    PhysicsWorld world;
+    std::vector<Vector3> edges;
+
+    FanRoom() {
+        RandomGenerator random(5);
+        const auto wall =
+            TriangleMesh::Create(std::vector<Vector3>{{-2, 0, 0}, {-2, 3, 0}, {2, 3, 0}, {2, 0, 0}},
+                                 std::vector<int>{0, 1, 2, 0, 2, 3});
+        int key = 0;
+        world.Add(BoxShape{{}, {60, 1, 60}}, At({0, -0.5f, 0}), 0, false, key++);
+        for (int i = 0; i < 80; ++i) {
+            const Vector3 at{random.Range(-25.0f, 25.0f), 1.0f, random.Range(-25.0f, 25.0f)};
+            const int kind = i % 6;
+            // Turned by any yaw, or by quarter turns into world boxes.
+            const float yaw =
+                kind == 1 ? 90.0f * static_cast<float>(i % 4) : random.Range(0.0f, 360.0f);
+            const Pose pose{at, Quaternion::Euler(0, yaw, 0)};
+            const Vector3 size{random.Range(0.5f, 4.0f), 2.0f, random.Range(0.5f, 4.0f)};
+            const Shape shapes[] = {BoxShape{{}, size},
+                                    BoxShape{{}, size},
+                                    SphereShape{{}, random.Range(0.3f, 1.5f)},
+                                    CapsuleShape{{}, 0.4f, 2.0f, 1},
+                                    CapsuleShape{{}, 0.4f, 3.0f, 0},
+                                    MeshShape{wall}};
+            world.Add(shapes[kind], pose, i % 5 == 4 ? 1 : 0, i % 7 == 3, key++);
+            if (kind < 2) {
+                for (const float sx : {-0.5f, 0.5f}) {
+                    for (const float sz : {-0.5f, 0.5f}) {
+                        edges.push_back(at + pose.rotation * Vector3{sx * size.x, 0, sz * size.z});
+                    }
+                }
+            }
+        }
+    }
+
+    const PlacedShape& Placed(int key) const {
+        for (PhysicsWorld::ProxyId id = 0;; ++id) {
+            if (world.Contains(id) && world.Key(id) == key) {
+                return *world.Placed(id);
+            }
+        }
+    }
+};
+
+std::vector<Vector3> LevelFan(float fromDegrees, float toDegrees, int rays) {
+    std::vector<Vector3> fan;
+    for (int i = 0; i < rays; ++i) {
+        const float yaw =
+            (fromDegrees + (toDegrees - fromDegrees) * i / (rays - 1)) * Mathf::kDeg2Rad;
+        fan.push_back({std::sin(yaw), 0, std::cos(yaw)});
+    }
+    return fan;
+}
+
+// Level directions from `origin` to each of `points`, by yaw.
+std::vector<Vector3> Towards(Vector3 origin, const std::vector<Vector3>& points) {
+    std::vector<Vector3> directions;
+    for (const Vector3& point : points) {
+        directions.push_back({point.x - origin.x, 0, point.z - origin.z});
+    }
+    std::sort(directions.begin(), directions.end(),
+              [](Vector3 a, Vector3 b) { return std::atan2(a.x, a.z) < std::atan2(b.x, b.z); });
+    return directions;
+}
+
+struct FanCase {
+    const char* name;
+    Vector3 origin;
+    std::vector<Vector3> directions;
+    float maxDistance;
+    // Whether the batch is a fan the sweep takes, or goes to the packets.
+    bool swept;
+};
+
+TEST(PhysicsWorld, LevelFansHitWhatEachRayAloneHits) {
+    FanRoom room;
+    RandomGenerator random(9);
+    const Vector3 open{0.3f, 1.0f, -26.0f};
+    std::vector<Vector3> fullTurn = LevelFan(-180.0f, 180.0f, 1441);
+    fullTurn.back() = fullTurn.front();
+    std::vector<Vector3> stretched = LevelFan(-50.0f, 50.0f, 401);
+    for (Vector3& direction : stretched) {
+        direction *= random.Range(0.01f, 30.0f);
+    }
+    std::vector<Vector3> shuffled = LevelFan(-60.0f, 60.0f, 301);
+    for (std::size_t i = shuffled.size() - 1; i > 0; --i) {
+        std::swap(shuffled[i], shuffled[random.Range(0, static_cast<int>(i) + 1)]);
+    }
+    const PlacedShape& box = room.Placed(7);
+    const Vector3 inside = box.Center();
+    const Vector3 onTop{open.x, box.Bounds().max.y, open.z};
+    const PlacedShape& worldBox = room.Placed(8);
+    ASSERT_TRUE(worldBox.IsWorldBox());
+    const Vector3 againstFace{std::nextafter(worldBox.Bounds().min.x, -100.0f), 1.0f,
+                              worldBox.Center().z};
+    const std::vector<FanCase> cases{
+        {"ahead", open, LevelFan(-60.0f, 60.0f, 901), 60.0f, true},
+        {"round the back, across the seam of yaw",
+         {2.0f, 1.0f, 3.0f},
+         LevelFan(120.0f, 240.0f, 601),
+         60.0f,
+         true},
+        {"a full turn, back at the first ray", {2.0f, 1.0f, 3.0f}, fullTurn, 40.0f, true},
+        {"short rays", {2.0f, 1.0f, 3.0f}, LevelFan(-170.0f, 170.0f, 701), 3.0f, true},
+        {"of all lengths", open, stretched, 60.0f, true},
+        {"from inside a turned box", inside, LevelFan(-180.0f, 179.0f, 719), 30.0f, true},
+        {"level with the top of the boxes", onTop, LevelFan(-60.0f, 60.0f, 301), 60.0f, true},
+        {"against the face of a box", againstFace, LevelFan(-180.0f, 179.0f, 719), 30.0f, true},
+        {"grazing the edges of the boxes", open, Towards(open, room.edges), 80.0f, true},
+        {"grazing them from among the boxes",
+         {1.0f, 1.0f, 1.0f},
+         Towards({1.0f, 1.0f, 1.0f}, room.edges),
+         80.0f,
+         true},
+        {"out of order", open, shuffled, 60.0f, false},
+        {"tilted", {2.0f, 1.0f, 3.0f}, {{1, 0, 1}, {1, 0.001f, 2}, {1, 0, 3}}, 60.0f, false},
+    };
+    for (const FanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RayFan fan;
+        EXPECT_EQ(fan.Assign(c.origin, c.directions, c.maxDistance), c.swept);
+        for (const std::uint32_t mask : {~0u, 1u}) {
+            for (const bool triggers : {true, false}) {
+                std::vector<RayHit> many(c.directions.size());
+                const int found = room.world.RaycastMany(c.origin, c.directions, c.maxDistance,
+                                                         mask, triggers, many);
+                int expected = 0;
+                for (std::size_t i = 0; i < c.directions.size(); ++i) {
+                    RayHit one;
+                    const bool hit = room.world.Raycast(c.origin, c.directions[i], c.maxDistance,
+                                                        mask, triggers, one);
+                    expected += hit;
+                    ASSERT_EQ(many[i].proxy, hit ? one.proxy : -1) << i;
+                    if (hit) {
+                        ASSERT_EQ(many[i].distance, one.distance) << i;
+                        ASSERT_EQ(many[i].normal, one.normal) << i;
+                        ASSERT_EQ(many[i].point, one.point) << i;
+                    }
+                }
+                EXPECT_EQ(found, expected);
+                EXPECT_GT(found, 0);
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/math/mathf.h"
+#include "engine/platform/random_generator.h"
 
 namespace engine {
 namespace {
@@ -251,6 +252,74 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PlacedShapeRays,
                                                    std::nullopt,
                                                    {}}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Four rays at a time give, bit for bit, the hits of one ray at a time, for
+// turned and world boxes, which take their four lanes at once, and for the
+// other shapes: level rays and tilted ones, rays from inside and rays aimed
+// at a box's vertical edges, limits short of the shape and beyond, and only
+// the lanes asked for.
+TEST(PlacedShape, FourRaysAtOnceMeetAShapeAsEachAloneMeetsIt) {
+    RandomGenerator random(8);
+    int hits = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        const Vector3 center{random.Range(-20.0f, 20.0f), 1.0f, random.Range(-20.0f, 20.0f)};
+        const Vector3 size{random.Range(0.2f, 5.0f), random.Range(0.5f, 3.0f),
+                           random.Range(0.2f, 5.0f)};
+        const float yaw =
+            trial % 8 == 1 ? 90.0f * static_cast<float>(trial % 4) : random.Range(0.0f, 360.0f);
+        const Vector3 euler{trial % 4 == 0 ? random.Range(0.0f, 360.0f) : 0.0f, yaw, 0.0f};
+        const Shape shapes[] = {BoxShape{{}, size}, BoxShape{{}, size}, BoxShape{{}, size},
+                                SphereShape{{}, size.x}, CapsuleShape{{}, size.z, size.x, 0}};
+        const PlacedShape shape(shapes[trial % 5], At(center, euler));
+        const Vector3 origin = trial % 5 == 0
+                                   ? center
+                                   : Vector3{random.Range(-30.0f, 30.0f), random.Range(0.0f, 2.0f),
+                                             random.Range(-30.0f, 30.0f)};
+        alignas(16) float inverse[3][4];
+        alignas(16) float unit[3][4];
+        alignas(16) float limit[4];
+        BvhRay rays[4];
+        for (int lane = 0; lane < 4; ++lane) {
+            const Vector3 edge =
+                center + Quaternion::Euler(euler) *
+                             Vector3{(lane % 2 - 0.5f) * size.x, 0.0f, (lane / 2 - 0.5f) * size.z};
+            const Vector3 target =
+                trial % 2 == 0
+                    ? edge
+                    : center + Vector3{random.Range(-3.0f, 3.0f), 0.0f, random.Range(-3.0f, 3.0f)};
+            Vector3 direction = target - origin;
+            direction.y = trial % 3 == 0 ? random.Range(-0.3f, 0.3f) : 0.0f;
+            const float length = direction.Magnitude();
+            rays[lane] = BvhRay(origin, direction, length);
+            limit[lane] = random.Range(0.0f, 60.0f);
+            for (int k = 0; k < 3; ++k) {
+                inverse[k][lane] = rays[lane].invDirection[k];
+                unit[k][lane] = direction[k] * (1.0f / length);
+            }
+        }
+        const RayQuad quad{
+            origin, {inverse[0], inverse[1], inverse[2]}, {unit[0], unit[1], unit[2]}, limit};
+        const int asked = trial % 7 == 0 ? 0b1010 : 0b1111;
+        float distance[4];
+        Vector3 normal[4];
+        const int met = shape.RaycastQuad(quad, asked, distance, normal);
+        for (int lane = 0; lane < 4; ++lane) {
+            float oneDistance = 0.0f;
+            Vector3 oneNormal;
+            const Vector3 oneUnit{unit[0][lane], unit[1][lane], unit[2][lane]};
+            const bool one =
+                (asked >> lane & 1) != 0 &&
+                shape.Raycast(rays[lane], oneUnit, limit[lane], oneDistance, oneNormal);
+            ASSERT_EQ((met >> lane & 1) != 0, one) << trial << " lane " << lane;
+            if (one) {
+                ASSERT_EQ(distance[lane], oneDistance) << trial;
+                ASSERT_EQ(normal[lane], oneNormal) << trial;
+                ++hits;
+            }
+        }
+    }
+    EXPECT_GT(hits, 2000);
+}
 
 TEST(PlacedShape, BoundsHoldTheTurnedShape) {
     const PlacedShape box(BoxShape{{}, {2, 2, 2}}, At({0, 0, 0}, {0, 45, 0}));
