@@ -47,8 +47,6 @@ public:
     bool Assign(Vector3 rayOrigin, std::span<const Vector3> directions, float maxDistance);
 
     int Count() const { return static_cast<int>(angle_.size()); }
-    // Pseudo-angles from the first direction's, from 0 to at most kTurn.
-    float Angle(int i) const { return angle_[i]; }
 
     // The runs of rays that may meet the footprint in x and z of `box`, seen
     // from the origin: every ray when the origin lies on the footprint or so
@@ -111,6 +109,7 @@ private:
     // ray's angle, and Count() at the end; steps per unit of angle.
     int knotRay_[kKnots + 1] = {};
     float knotScale_ = 0.0f;
+    // Per ray: its pseudo-angle from the first direction's, 0 to kTurn.
     std::vector<float> angle_;
     std::vector<float> sqrLength_;
     std::vector<float> unitScale_;

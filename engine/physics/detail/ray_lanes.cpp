@@ -30,6 +30,7 @@ void PrepareRayLanes(std::span<const Vector3> directions, const RayLaneOutputs& 
         const __m128 x = axis[0];
         const __m128 y = axis[1];
         const __m128 z = axis[2];
+        // Vector3::SqrMagnitude's sum, in its order.
         const __m128 sqr =
             _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z));
         const __m128 root = _mm_sqrt_ps(sqr);
