@@ -47,21 +47,7 @@ public:
         const __m128 across = Dot(w_, x, y, z);
         const __m128 sign = _mm_set1_ps(-0.0f);
         const __m128 spread = _mm_add_ps(_mm_andnot_ps(sign, along), _mm_andnot_ps(sign, across));
-        const __m128 share = _mm_div_ps(_mm_andnot_ps(sign, across), spread);
-        // The quadrant's base and whether the share counts forward, as in
-        // FanIndex::Turn.
-        const __m128 zero = _mm_setzero_ps();
-        const __m128 alongAhead = _mm_cmpge_ps(along, zero);
-        const __m128 acrossAhead = _mm_cmpge_ps(across, zero);
-        const __m128 two = _mm_set1_ps(2.0f);
-        const __m128 four = _mm_set1_ps(4.0f);
-        const __m128 upperBase = _mm_andnot_ps(alongAhead, two);
-        const __m128 lowerBase = _mm_or_ps(_mm_and_ps(_mm_cmplt_ps(along, zero), two),
-                                           _mm_andnot_ps(_mm_cmplt_ps(along, zero), four));
-        const __m128 base = Select(acrossAhead, upperBase, lowerBase);
-        const __m128 forward = _mm_xor_ps(_mm_xor_ps(alongAhead, acrossAhead),
-                                          _mm_castsi128_ps(_mm_set1_epi32(-1)));
-        const __m128 turn = _mm_add_ps(base, Select(forward, share, _mm_sub_ps(zero, share)));
+        const __m128 turn = PseudoAngle4(along, across);
         const __m128 sqrDistance =
             _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z));
         const __m128 off = _mm_andnot_ps(sign, Dot(normal_, x, y, z));
@@ -79,9 +65,6 @@ private:
     static __m128 Dot(const Lanes& axis, __m128 x, __m128 y, __m128 z) {
         return _mm_add_ps(_mm_add_ps(_mm_mul_ps(axis.x, x), _mm_mul_ps(axis.y, y)),
                           _mm_mul_ps(axis.z, z));
-    }
-    static __m128 Select(__m128 mask, __m128 whenSet, __m128 otherwise) {
-        return _mm_or_ps(_mm_and_ps(mask, whenSet), _mm_andnot_ps(mask, otherwise));
     }
 
     Lanes apex_;
@@ -106,7 +89,8 @@ FanIndex::Place FanIndex::PlaceOf(Vector3 corner) const {
     const float x = Vector3::Dot(offset, u_);
     const float y = Vector3::Dot(offset, w_);
     const float spread = std::fabs(x) + std::fabs(y);
-    return {Turn(x, y), offset.SqrMagnitude(), std::fabs(Vector3::Dot(offset, normal_)), spread};
+    return {PseudoAngle(x, y), offset.SqrMagnitude(), std::fabs(Vector3::Dot(offset, normal_)),
+            spread};
 }
 
 bool FanIndex::Build(std::span<const MeshTriangle> triangles) {

@@ -8,6 +8,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/detail/mesh_triangle.h"
+#include "engine/physics/detail/pseudo_angle.h"
 
 namespace engine {
 
@@ -19,8 +20,8 @@ namespace engine {
 // on angle. Building is one pass over the corners with no hierarchy, which
 // suits a mesh that is new every frame.
 //
-// Angles are pseudo-angles: monotone in the true angle, 4 to a turn and 2 to
-// half a turn, one division each and no trigonometry.
+// Angles are pseudo-angles (detail/pseudo_angle.h) about the apex, measured
+// in the fan's plane.
 class FanIndex {
 public:
     // Indexes `triangles` when they form such a fan and says whether they
@@ -46,16 +47,6 @@ private:
     // direction; intervals are widened by it.
     static constexpr float kSlack = 1e-4f;
 
-    // Pseudo-angle of the plane offset (x, y) in [0, 4), NaN at (0, 0): a
-    // quarter turn per quadrant, and within one the share |y| / (|x| + |y|)
-    // or its complement. Selects rather than branches, so a loop of them
-    // runs in vector lanes.
-    static float Turn(float x, float y) {
-        const float share = std::fabs(y) / (std::fabs(x) + std::fabs(y));
-        const float base = y >= 0.0f ? (x >= 0.0f ? 0.0f : 2.0f) : (x < 0.0f ? 2.0f : 4.0f);
-        const bool forward = (x >= 0.0f) == (y >= 0.0f);
-        return base + (forward ? share : -share);
-    }
     // A corner seen from the apex.
     struct Place {
         float turn;
@@ -66,7 +57,7 @@ private:
     Place PlaceOf(Vector3 corner) const;
     float TurnOf(Vector3 point) const {
         const Vector3 offset = point - apex_;
-        return Turn(Vector3::Dot(offset, u_), Vector3::Dot(offset, w_));
+        return PseudoAngle(Vector3::Dot(offset, u_), Vector3::Dot(offset, w_));
     }
 
     // The interval of pseudo-angle, [low, high] with high - low under 2, that

@@ -23,27 +23,18 @@ constexpr float kAngleSlack = 1e-5f;
 constexpr float kHugSlack = 1e-3f;
 constexpr float kHalfTurn = 0.5f * RayFan::kTurn;
 
-// PseudoAngle of four directions at once, lane for lane the same numbers.
+// LevelAngle of four directions at once, lane for lane the same numbers.
 // The lanes are gathered in registers: four floats stored one by one and
 // loaded as one would stall on the store forwarding.
 void PseudoAngles(Vector3 a, Vector3 b, Vector3 c, Vector3 d, float* angles) {
 #if defined(__SSE2__)
-    const __m128 sign = _mm_set1_ps(-0.0f);
-    const __m128 zero = _mm_setzero_ps();
     const __m128 x = _mm_setr_ps(a.x, b.x, c.x, d.x);
     const __m128 z = _mm_setr_ps(a.z, b.z, c.z, d.z);
-    const __m128 ax = _mm_andnot_ps(sign, x);
-    const __m128 across = _mm_div_ps(ax, _mm_add_ps(ax, _mm_andnot_ps(sign, z)));
-    const __m128 xAhead = _mm_cmpge_ps(x, zero);
-    const __m128 zAhead = _mm_cmpge_ps(z, zero);
-    const __m128 base = _mm_or_ps(_mm_andnot_ps(zAhead, _mm_set1_ps(2.0f)),
-                                  _mm_and_ps(zAhead, _mm_andnot_ps(xAhead, _mm_set1_ps(4.0f))));
-    const __m128 flip = _mm_and_ps(_mm_xor_ps(xAhead, zAhead), sign);
-    _mm_storeu_ps(angles, _mm_add_ps(base, _mm_xor_ps(across, flip)));
+    _mm_storeu_ps(angles, PseudoAngle4(z, x));
 #else
     const Vector3 lanes[4] = {a, b, c, d};
     for (int lane = 0; lane < 4; ++lane) {
-        angles[lane] = PseudoAngle(lanes[lane].x, lanes[lane].z);
+        angles[lane] = LevelAngle(lanes[lane]);
     }
 #endif
 }
@@ -72,15 +63,6 @@ bool IsFinite(Vector3 v) {
 
 }  // namespace
 
-float PseudoAngle(float x, float z) {
-    // How far round its quarter the direction is, from 0 at +z or -z to 1
-    // at +x or -x; the quarter says from where and which way to count it.
-    const float across = std::fabs(x) / (std::fabs(x) + std::fabs(z));
-    const bool xAhead = x >= 0.0f;
-    const bool zAhead = z >= 0.0f;
-    const float base = zAhead ? (xAhead ? 0.0f : 4.0f) : 2.0f;
-    return base + (xAhead == zAhead ? across : -across);
-}
 
 bool RayFan::Assign(Vector3 rayOrigin, std::span<const Vector3> directions, float maxDistance) {
     origin_ = rayOrigin;

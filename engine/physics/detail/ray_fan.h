@@ -7,6 +7,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/detail/bvh.h"
+#include "engine/physics/detail/pseudo_angle.h"
 #include "engine/physics/detail/ray_lanes.h"
 
 #if defined(__SSE2__)
@@ -15,11 +16,11 @@
 
 namespace engine {
 
-// Where a level direction (x, 0, z) points, as a number that grows with its
-// yaw (from +z towards +x) like the angle but costs one division: 0 at +z, 1
-// at +x, 2 at -z, 3 at -x, and under 4 all the way round. Opposite
-// directions lie 2 apart.
-float PseudoAngle(float x, float z);
+// Where a level direction (x, 0, z) points: the pseudo-angle of its yaw,
+// from +z towards +x, so 0 at +z, 1 at +x, 2 at -z and 3 at -x.
+inline float LevelAngle(Vector3 direction) {
+    return PseudoAngle(direction.z, direction.x);
+}
 
 // Level rays from one origin whose pseudo-angles never fall, so that the
 // rays a box may meet are the few runs of rays within the arc under which

@@ -27,19 +27,19 @@ std::vector<Vector3> Fan(float fromDegrees, float toDegrees, int rays) {
     return fan;
 }
 
-TEST(PseudoAngle, GrowsWithYawRoundTheWholeTurn) {
-    EXPECT_EQ(PseudoAngle(0, 1), 0.0f);
-    EXPECT_EQ(PseudoAngle(1, 0), 1.0f);
-    EXPECT_EQ(PseudoAngle(0, -1), 2.0f);
-    EXPECT_EQ(PseudoAngle(-1, 0), 3.0f);
+TEST(LevelAngle, GrowsWithYawRoundTheWholeTurn) {
+    EXPECT_EQ(LevelAngle({0, 0, 1}), 0.0f);
+    EXPECT_EQ(LevelAngle({1, 0, 0}), 1.0f);
+    EXPECT_EQ(LevelAngle({0, 0, -1}), 2.0f);
+    EXPECT_EQ(LevelAngle({-1, 0, 0}), 3.0f);
     float previous = -1.0f;
     for (int tenth = 0; tenth < 3600; ++tenth) {
         const Vector3 d = Yaw(static_cast<float>(tenth) * 0.1f);
-        const float angle = PseudoAngle(d.x, d.z);
+        const float angle = LevelAngle(d);
         ASSERT_GT(angle, previous) << tenth;
         ASSERT_LT(angle, 4.0f) << tenth;
-        ASSERT_NEAR(PseudoAngle(-d.x, -d.z), std::fmod(angle + 2.0f, 4.0f), 1e-6f) << tenth;
-        ASSERT_NEAR(PseudoAngle(7.0f * d.x, 7.0f * d.z), angle, 1e-6f) << tenth;
+        ASSERT_NEAR(LevelAngle(d * -1.0f), std::fmod(angle + 2.0f, 4.0f), 1e-6f) << tenth;
+        ASSERT_NEAR(LevelAngle(d * 7.0f), angle, 1e-6f) << tenth;
         previous = angle;
     }
 }
