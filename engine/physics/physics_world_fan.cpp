@@ -99,17 +99,18 @@ bool PhysicsWorld::RaycastFan(Vector3 origin, std::span<const Vector3> direction
                 if (lanes == 0) {
                     continue;
                 }
-                float distance[4];
-                Vector3 normal[4];
-                // Ties go on to Replaces, which decides them by key.
-                for (int hit = placed.RaycastQuad(fan_.Quad(group), lanes, distance, normal);
-                     hit != 0; hit &= hit - 1) {
-                    const int lane = __builtin_ctz(hit);
+                RayQuadHits hit;
+                const int met = placed.RaycastQuad(fan_.Quad(group), lanes, hit);
+                if (met == 0) {
+                    continue;
+                }
+                // A hit as near as the best so far goes to the lower key.
+                for (int tied = fan_.TakeNearer(group, met, hit, shape.id); tied != 0;
+                     tied &= tied - 1) {
+                    const int lane = __builtin_ctz(tied);
                     const int i = 4 * group + lane;
-                    if (Replaces(proxy, distance[lane], fan_.Best(i), fan_.BestId(i))) {
-                        fan_.Best(i) = distance[lane];
-                        fan_.BestId(i) = shape.id;
-                        fan_.BestNormal(i) = normal[lane];
+                    if (Replaces(proxy, hit.distance[lane], fan_.Best(i), fan_.BestId(i))) {
+                        fan_.Take(group, lane, hit, shape.id);
                     }
                 }
             }
