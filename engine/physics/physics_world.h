@@ -124,12 +124,27 @@ private:
 
     void RebuildTree();
 
+    // A shape a fan reaches: the distance of its bounds, padded for
+    // rounding, from the fan's origin, and the rays facing them.
+    struct FanShape {
+        ProxyId id;
+        float nearest;
+        int runCount;
+        RayFan::Run runs[3];
+    };
+
     // RaycastMany's sweep of a fan (RayFan): the shapes the fan reaches,
     // nearest first, each tested against the rays that face it and have
     // found nothing nearer yet. False, with nothing done, for rays or a
     // distance it does not take.
     bool RaycastFan(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
                     std::uint32_t layerMask, bool hitTriggers, std::span<RayHit> hits, int& found);
+    // The shapes the fan may meet, each with the rays facing it, into
+    // fanShapes_ nearest first.
+    void GatherFanShapes(Vector3 origin, float maxDistance, std::uint32_t layerMask,
+                         bool hitTriggers);
+    // Tests one shape against the rays facing it that are not done yet.
+    void SweepFanShape(const FanShape& shape);
 
     // Whether a hit on `proxy` at `distance` beats the best so far: nearer,
     // or as near with a lower key. Candidates never lie beyond `best`.
@@ -143,15 +158,6 @@ private:
 
     std::vector<Proxy> proxies_;
     std::vector<int> freeSlots_;
-    // A shape a fan reaches: the distance of its bounds, padded for
-    // rounding, from the fan's origin, and the rays facing them.
-    struct FanShape {
-        ProxyId id;
-        float nearest;
-        int runCount;
-        RayFan::Run runs[3];
-    };
-
     std::vector<ProxyId> treeProxies_;
     Bvh tree_;
     // Kept between fans so that a fan allocates nothing once warmed up.

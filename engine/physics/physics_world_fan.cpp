@@ -36,6 +36,34 @@ bool PhysicsWorld::RaycastFan(Vector3 origin, std::span<const Vector3> direction
         !fan_.Assign(origin, directions, maxDistance)) {
         return false;
     }
+    GatherFanShapes(origin, maxDistance, layerMask, hitTriggers);
+    for (const FanShape& shape : fanShapes_) {
+        SweepFanShape(shape);
+    }
+    found = 0;
+    for (int i = 0; i < fan_.Count(); ++i) {
+        RayHit& hit = hits[i];
+        const ProxyId id = fan_.BestId(i);
+        if (id < 0) {
+            // Field by field: a whole RayHit{} written through the stack
+            // stalls on reading it back.
+            hit.proxy = -1;
+            hit.point = Vector3::Zero();
+            hit.normal = Vector3::Zero();
+            hit.distance = 0.0f;
+            continue;
+        }
+        hit.proxy = id;
+        hit.distance = fan_.Best(i);
+        hit.point = origin + fan_.Unit(i) * hit.distance;
+        hit.normal = fan_.BestNormal(i);
+        ++found;
+    }
+    return true;
+}
+
+void PhysicsWorld::GatherFanShapes(Vector3 origin, float maxDistance, std::uint32_t layerMask,
+                                   bool hitTriggers) {
     const float padding = Padding(origin, maxDistance);
     Aabb reach = Aabb::Around(origin, {maxDistance, 0.0f, maxDistance});
     reach.Inflate(padding);
@@ -69,72 +97,54 @@ bool PhysicsWorld::RaycastFan(Vector3 origin, std::span<const Vector3> direction
     // shapes behind them.
     std::sort(fanShapes_.begin(), fanShapes_.end(),
               [](const FanShape& a, const FanShape& b) { return a.nearest < b.nearest; });
-    for (const FanShape& shape : fanShapes_) {
-        const Proxy& proxy = Held(shape.id);
-        const PlacedShape& placed = proxy.placed;
-        // A single cast tests a shape only for the rays that meet its
-        // bounds in the tree; a world box's own test is that slab test.
-        const bool boundsFirst = !placed.IsWorldBox();
-        for (int run = 0; run < shape.runCount; ++run) {
-            const auto [first, end] = shape.runs[run];
-            const int firstGroup = first / 4;
-            const int lastGroup = (end - 1) / 4;
-            for (int group = fan_.NextOpenGroup(firstGroup); group <= lastGroup;
-                 group = fan_.NextOpenGroup(group + 1)) {
-                int lanes = fan_.RaysReaching(group, shape.nearest);
-                // The shapes still to come lie no nearer than this one.
-                if (lanes == 0) {
-                    fan_.CloseGroup(group);
-                    continue;
-                }
-                if (group == firstGroup) {
-                    lanes &= 0xf << (first % 4);
-                }
-                if (group == lastGroup) {
-                    lanes &= 0xf >> (3 - (end - 1) % 4);
-                }
-                if (lanes != 0 && boundsFirst) {
-                    lanes &= fan_.RaysMeeting(placed.Bounds(), group);
-                }
-                if (lanes == 0) {
-                    continue;
-                }
-                float distance[4];
-                Vector3 normal[4];
-                // Ties go on to Replaces, which decides them by key.
-                for (int hit = placed.RaycastQuad(fan_.Quad(group), lanes, distance, normal);
-                     hit != 0; hit &= hit - 1) {
-                    const int lane = __builtin_ctz(hit);
-                    const int i = 4 * group + lane;
-                    if (Replaces(proxy, distance[lane], fan_.Best(i), fan_.BestId(i))) {
-                        fan_.Best(i) = distance[lane];
-                        fan_.BestId(i) = shape.id;
-                        fan_.BestNormal(i) = normal[lane];
-                    }
+}
+
+void PhysicsWorld::SweepFanShape(const FanShape& shape) {
+    const Proxy& proxy = Held(shape.id);
+    const PlacedShape& placed = proxy.placed;
+    // A single cast tests a shape only for the rays that meet its bounds in
+    // the tree; a world box's own test is that slab test.
+    const bool boundsFirst = !placed.IsWorldBox();
+    for (int run = 0; run < shape.runCount; ++run) {
+        const auto [first, end] = shape.runs[run];
+        const int firstGroup = first / 4;
+        const int lastGroup = (end - 1) / 4;
+        for (int group = fan_.NextOpenGroup(firstGroup); group <= lastGroup;
+             group = fan_.NextOpenGroup(group + 1)) {
+            int lanes = fan_.RaysReaching(group, shape.nearest);
+            // The shapes still to come lie no nearer than this one.
+            if (lanes == 0) {
+                fan_.CloseGroup(group);
+                continue;
+            }
+            if (group == firstGroup) {
+                lanes &= 0xf << (first % 4);
+            }
+            if (group == lastGroup) {
+                lanes &= 0xf >> (3 - (end - 1) % 4);
+            }
+            if (lanes != 0 && boundsFirst) {
+                lanes &= fan_.RaysMeeting(placed.Bounds(), group);
+            }
+            if (lanes == 0) {
+                continue;
+            }
+            RayQuadHits hits;
+            const int met = placed.RaycastQuad(fan_.Quad(group), lanes, hits);
+            if (met == 0) {
+                continue;
+            }
+            // A hit as near as the best so far goes to the lower key.
+            for (int tied = fan_.TakeNearer(group, met, hits, shape.id); tied != 0;
+                 tied &= tied - 1) {
+                const int lane = __builtin_ctz(tied);
+                const int i = 4 * group + lane;
+                if (Replaces(proxy, hits.distance[lane], fan_.Best(i), fan_.BestId(i))) {
+                    fan_.Take(group, lane, hits, shape.id);
                 }
             }
         }
     }
-    found = 0;
-    for (int i = 0; i < fan_.Count(); ++i) {
-        RayHit& hit = hits[i];
-        const ProxyId id = fan_.BestId(i);
-        if (id < 0) {
-            // Field by field: a whole RayHit{} written through the stack
-            // stalls on reading it back.
-            hit.proxy = -1;
-            hit.point = Vector3::Zero();
-            hit.normal = Vector3::Zero();
-            hit.distance = 0.0f;
-            continue;
-        }
-        hit.proxy = id;
-        hit.distance = fan_.Best(i);
-        hit.point = origin + fan_.Unit(i) * hit.distance;
-        hit.normal = fan_.BestNormal(i);
-        ++found;
-    }
-    return true;
 }
 
 }  // namespace engine

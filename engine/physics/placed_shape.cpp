@@ -180,25 +180,32 @@ bool PlacedShape::RaycastOther(const BvhRay& ray, Vector3 direction, float maxDi
     return false;
 }
 
-int PlacedShape::RaycastQuad(const RayQuad& rays, int lanes, float (&distance)[4],
-                             Vector3 (&normal)[4]) const {
+int PlacedShape::RaycastQuad(const RayQuad& rays, int lanes, RayQuadHits& hits) const {
 #if defined(__SSE2__)
     if (kind_ == ShapeKind::Box) {
-        return lanes & (aligned_ ? RaycastWorldBoxQuad(rays, distance, normal)
-                                 : RaycastTurnedBoxQuad(rays, distance, normal));
+        return lanes &
+               (aligned_ ? RaycastWorldBoxQuad(rays, hits) : RaycastTurnedBoxQuad(rays, hits));
     }
 #endif
-    int hits = 0;
+    // Every lane holds a number, those missed too, for callers that read
+    // the four at once.
+    hits = {};
+    int met = 0;
     for (int left = lanes; left != 0; left &= left - 1) {
         const int lane = __builtin_ctz(left);
         BvhRay ray;
         ray.origin = rays.origin;
         ray.invDirection = {rays.inverse[0][lane], rays.inverse[1][lane], rays.inverse[2][lane]};
         const Vector3 unit{rays.unit[0][lane], rays.unit[1][lane], rays.unit[2][lane]};
-        hits |= Raycast(ray, unit, rays.maxDistance[lane], distance[lane], normal[lane]) ? 1 << lane
-                                                                                         : 0;
+        Vector3 normal;
+        if (Raycast(ray, unit, rays.maxDistance[lane], hits.distance[lane], normal)) {
+            met |= 1 << lane;
+            for (int k = 0; k < 3; ++k) {
+                hits.normal[k][lane] = normal[k];
+            }
+        }
     }
-    return hits;
+    return met;
 }
 
 #if defined(__SSE2__)
@@ -207,40 +214,52 @@ int PlacedShape::RaycastQuad(const RayQuad& rays, int lanes, float (&distance)[4
 // sums in the same order as the scalar tests, so each lane comes out to
 // the bit.
 
-int PlacedShape::RaycastWorldBoxQuad(const RayQuad& rays, float (&distance)[4],
-                                     Vector3 (&normal)[4]) const {
-    const auto slab = [&](int axis, __m128& near, __m128& far) {
-        const __m128 inverse = _mm_loadu_ps(rays.inverse[axis]);
-        const __m128 t1 = _mm_mul_ps(_mm_set1_ps(bounds_.min[axis] - rays.origin[axis]), inverse);
-        const __m128 t2 = _mm_mul_ps(_mm_set1_ps(bounds_.max[axis] - rays.origin[axis]), inverse);
-        near = _mm_min_ps(t2, t1);
-        far = _mm_max_ps(t2, t1);
-    };
-    __m128 nearX, farX, nearY, farY, nearZ, farZ;
-    slab(0, nearX, farX);
-    slab(1, nearY, farY);
-    slab(2, nearZ, farZ);
-    const __m128 enter = _mm_max_ps(nearZ, _mm_max_ps(nearY, nearX));
-    const __m128 exit =
-        _mm_min_ps(_mm_min_ps(_mm_loadu_ps(rays.maxDistance), farZ), _mm_min_ps(farY, farX));
-    const int hits = _mm_movemask_ps(
-        _mm_and_ps(_mm_cmpge_ps(enter, _mm_setzero_ps()), _mm_cmple_ps(enter, exit)));
-    const int throughX = _mm_movemask_ps(_mm_cmpeq_ps(enter, nearX));
-    const int throughY = _mm_movemask_ps(_mm_cmpeq_ps(enter, nearY));
-    alignas(16) float entered[4];
-    _mm_store_ps(entered, enter);
-    for (int left = hits; left != 0; left &= left - 1) {
-        const int lane = __builtin_ctz(left);
-        const int axis = (throughX >> lane & 1) != 0 ? 0 : (throughY >> lane & 1) != 0 ? 1 : 2;
-        distance[lane] = entered[lane];
-        normal[lane] = Vector3::Zero();
-        normal[lane][axis] = rays.inverse[axis][lane] > 0.0f ? -1.0f : 1.0f;
-    }
-    return hits;
+namespace {
+
+__m128 Pick(__m128 mask, __m128 chosen, __m128 otherwise) {
+    return _mm_or_ps(_mm_and_ps(mask, chosen), _mm_andnot_ps(mask, otherwise));
 }
 
-int PlacedShape::RaycastTurnedBoxQuad(const RayQuad& rays, float (&distance)[4],
-                                      Vector3 (&normal)[4]) const {
+// -1 where the ray runs towards +axis, else 1: the side of the face it
+// enters through.
+__m128 EntrySide(__m128 inverse) {
+    return Pick(_mm_cmpgt_ps(inverse, _mm_setzero_ps()), _mm_set1_ps(-1.0f), _mm_set1_ps(1.0f));
+}
+
+}  // namespace
+
+int PlacedShape::RaycastWorldBoxQuad(const RayQuad& rays, RayQuadHits& hits) const {
+    __m128 inverse[3];
+    __m128 near[3];
+    __m128 far[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        inverse[axis] = _mm_loadu_ps(rays.inverse[axis]);
+        const __m128 t1 =
+            _mm_mul_ps(_mm_set1_ps(bounds_.min[axis] - rays.origin[axis]), inverse[axis]);
+        const __m128 t2 =
+            _mm_mul_ps(_mm_set1_ps(bounds_.max[axis] - rays.origin[axis]), inverse[axis]);
+        near[axis] = _mm_min_ps(t2, t1);
+        far[axis] = _mm_max_ps(t2, t1);
+    }
+    const __m128 enter = _mm_max_ps(near[2], _mm_max_ps(near[1], near[0]));
+    const __m128 exit =
+        _mm_min_ps(_mm_min_ps(_mm_loadu_ps(rays.maxDistance), far[2]), _mm_min_ps(far[1], far[0]));
+    // The face entered: x's when the entry is x's, else y's when it is
+    // y's, else z's.
+    const __m128 throughX = _mm_cmpeq_ps(enter, near[0]);
+    const __m128 throughY = _mm_andnot_ps(throughX, _mm_cmpeq_ps(enter, near[1]));
+    const __m128 throughZ =
+        _mm_andnot_ps(_mm_or_ps(throughX, throughY), _mm_castsi128_ps(_mm_set1_epi32(-1)));
+    const __m128 through[3] = {throughX, throughY, throughZ};
+    _mm_store_ps(hits.distance, enter);
+    for (int axis = 0; axis < 3; ++axis) {
+        _mm_store_ps(hits.normal[axis], _mm_and_ps(through[axis], EntrySide(inverse[axis])));
+    }
+    return _mm_movemask_ps(
+        _mm_and_ps(_mm_cmpge_ps(enter, _mm_setzero_ps()), _mm_cmple_ps(enter, exit)));
+}
+
+int PlacedShape::RaycastTurnedBoxQuad(const RayQuad& rays, RayQuadHits& hits) const {
     // RaycastOther's local ray, with the reciprocals of BvhRay::Reciprocal,
     // and RayAabb.
     const Vector3 from = ToLocal(rays.origin);
@@ -252,39 +271,42 @@ int PlacedShape::RaycastTurnedBoxQuad(const RayQuad& rays, float (&distance)[4],
     const __m128 sign = _mm_set1_ps(-0.0f);
     __m128 enter = _mm_set1_ps(-std::numeric_limits<float>::max());
     __m128 exit = _mm_loadu_ps(rays.maxDistance);
-    __m128 enterAxis = _mm_setzero_ps();
-    alignas(16) float inverse[3][4];
+    // The axis of the entry, as a mask per axis, and its reciprocal.
+    __m128 entryAxis[3] = {_mm_castsi128_ps(_mm_set1_epi32(-1)), _mm_setzero_ps(),
+                           _mm_setzero_ps()};
+    __m128 entryInverse = _mm_setzero_ps();
     for (int axis = 0; axis < 3; ++axis) {
         const Vector3 a = axes_[axis];
         const __m128 along =
             _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, _mm_set1_ps(a.x)), _mm_mul_ps(y, _mm_set1_ps(a.y))),
                        _mm_mul_ps(z, _mm_set1_ps(a.z)));
         const __m128 magnitude = _mm_max_ps(tiny, _mm_andnot_ps(sign, along));
-        const __m128 reciprocal = _mm_div_ps(one, _mm_or_ps(magnitude, _mm_and_ps(sign, along)));
-        _mm_store_ps(inverse[axis], reciprocal);
-        const __m128 t1 = _mm_mul_ps(_mm_set1_ps(-halfSize_[axis] - from[axis]), reciprocal);
-        const __m128 t2 = _mm_mul_ps(_mm_set1_ps(halfSize_[axis] - from[axis]), reciprocal);
+        const __m128 inverse = _mm_div_ps(one, _mm_or_ps(magnitude, _mm_and_ps(sign, along)));
+        const __m128 t1 = _mm_mul_ps(_mm_set1_ps(-halfSize_[axis] - from[axis]), inverse);
+        const __m128 t2 = _mm_mul_ps(_mm_set1_ps(halfSize_[axis] - from[axis]), inverse);
         const __m128 near = _mm_min_ps(t2, t1);
         const __m128 nearer = _mm_cmpgt_ps(near, enter);
-        enter = _mm_or_ps(_mm_and_ps(nearer, near), _mm_andnot_ps(nearer, enter));
-        enterAxis = _mm_or_ps(_mm_and_ps(nearer, _mm_set1_ps(static_cast<float>(axis))),
-                              _mm_andnot_ps(nearer, enterAxis));
+        enter = Pick(nearer, near, enter);
+        for (int k = 0; k < 3; ++k) {
+            entryAxis[k] =
+                k == axis ? _mm_or_ps(entryAxis[k], nearer) : _mm_andnot_ps(nearer, entryAxis[k]);
+        }
+        entryInverse = Pick(nearer, inverse, entryInverse);
         exit = _mm_min_ps(_mm_max_ps(t2, t1), exit);
+    }
+    // The entry axis's world direction, turned to face the ray.
+    const __m128 side = EntrySide(entryInverse);
+    _mm_store_ps(hits.distance, enter);
+    for (int k = 0; k < 3; ++k) {
+        __m128 part = _mm_setzero_ps();
+        for (int axis = 0; axis < 3; ++axis) {
+            part = _mm_or_ps(part, _mm_and_ps(entryAxis[axis], _mm_set1_ps(axes_[axis][k])));
+        }
+        _mm_store_ps(hits.normal[k], _mm_mul_ps(part, side));
     }
     const __m128 missed =
         _mm_or_ps(_mm_cmplt_ps(enter, _mm_setzero_ps()), _mm_cmpgt_ps(enter, exit));
-    const int hits = ~_mm_movemask_ps(missed) & 0xf;
-    alignas(16) float entered[4];
-    alignas(16) float entryAxis[4];
-    _mm_store_ps(entered, enter);
-    _mm_store_ps(entryAxis, enterAxis);
-    for (int left = hits; left != 0; left &= left - 1) {
-        const int lane = __builtin_ctz(left);
-        const int axis = static_cast<int>(entryAxis[lane]);
-        distance[lane] = entered[lane];
-        normal[lane] = axes_[axis] * (inverse[axis][lane] > 0.0f ? -1.0f : 1.0f);
-    }
-    return hits;
+    return ~_mm_movemask_ps(missed) & 0xf;
 }
 #endif
 

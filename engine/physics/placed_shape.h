@@ -43,9 +43,8 @@ public:
     // Raycast for the rays of `rays` in the lanes set in `lanes`, a box's
     // four lanes at once: in each lane the arithmetic of Raycast, so each
     // hit comes out the same. Returns the lanes hit, as bits, with their
-    // distances and normals.
-    int RaycastQuad(const RayQuad& rays, int lanes, float (&distance)[4],
-                    Vector3 (&normal)[4]) const;
+    // distances and normals in `hits`.
+    int RaycastQuad(const RayQuad& rays, int lanes, RayQuadHits& hits) const;
 
     // Box and sphere centre, mesh origin.
     Vector3 Center() const { return center_; }
@@ -76,8 +75,8 @@ private:
                          Vector3& normal) const;
     bool RaycastOther(const BvhRay& ray, Vector3 direction, float maxDistance, float& distance,
                       Vector3& normal) const;
-    int RaycastWorldBoxQuad(const RayQuad& rays, float (&distance)[4], Vector3 (&normal)[4]) const;
-    int RaycastTurnedBoxQuad(const RayQuad& rays, float (&distance)[4], Vector3 (&normal)[4]) const;
+    int RaycastWorldBoxQuad(const RayQuad& rays, RayQuadHits& hits) const;
+    int RaycastTurnedBoxQuad(const RayQuad& rays, RayQuadHits& hits) const;
     bool RaycastMesh(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
                      Vector3& normal) const;
 

@@ -132,8 +132,10 @@ bool RayFan::Assign(Vector3 rayOrigin, std::span<const Vector3> directions, floa
     // The padding rays reach nowhere.
     best_.assign(lanes, -1.0f);
     std::fill_n(best_.begin(), count, maxDistance);
-    bestId_.assign(count, -1);
-    bestNormal_.resize(count);
+    bestId_.assign(lanes, -1);
+    for (std::vector<float>& part : bestNormal_) {
+        part.resize(lanes);
+    }
     openGroup_.resize(lanes / 4 + 1);
     std::iota(openGroup_.begin(), openGroup_.end(), 0);
     return true;
@@ -180,6 +182,57 @@ int RayFan::FirstNotBefore(float value, Before before) const {
         }
     }
     return engine::FirstNotBefore(angle_, low, high, before);
+}
+
+int RayFan::TakeNearer(int group, int hits, const RayQuadHits& found, std::int64_t id) {
+    const int first = 4 * group;
+#if defined(__SSE2__)
+    const __m128 distance = _mm_load_ps(found.distance);
+    const __m128 best = _mm_loadu_ps(best_.data() + first);
+    const __m128i lane = _mm_setr_epi32(1, 2, 4, 8);
+    const __m128 hit =
+        _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(hits), lane), lane));
+    const __m128 take = _mm_and_ps(hit, _mm_cmplt_ps(distance, best));
+    const auto pick = [&](__m128 chosen, float* at) {
+        const __m128 kept = _mm_loadu_ps(at);
+        _mm_storeu_ps(at, _mm_or_ps(_mm_and_ps(take, chosen), _mm_andnot_ps(take, kept)));
+    };
+    pick(distance, best_.data() + first);
+    for (int k = 0; k < 3; ++k) {
+        pick(_mm_load_ps(found.normal[k]), bestNormal_[k].data() + first);
+    }
+    // The ids are twice as wide: each lane's mask goes to both halves.
+    const __m128i mask = _mm_castps_si128(take);
+    const __m128i ids = _mm_set1_epi64x(id);
+    for (int half = 0; half < 2; ++half) {
+        const __m128i wide =
+            half == 0 ? _mm_unpacklo_epi32(mask, mask) : _mm_unpackhi_epi32(mask, mask);
+        auto* at = reinterpret_cast<__m128i*>(bestId_.data() + first + 2 * half);
+        const __m128i kept = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(wide, ids), _mm_andnot_si128(wide, kept)));
+    }
+    return hits & ~_mm_movemask_ps(take);
+#else
+    int undecided = 0;
+    for (int left = hits; left != 0; left &= left - 1) {
+        const int lane = __builtin_ctz(left);
+        if (found.distance[lane] < best_[first + lane]) {
+            Take(group, lane, found, id);
+        } else {
+            undecided |= 1 << lane;
+        }
+    }
+    return undecided;
+#endif
+}
+
+void RayFan::Take(int group, int lane, const RayQuadHits& found, std::int64_t id) {
+    const int i = 4 * group + lane;
+    best_[i] = found.distance[lane];
+    bestId_[i] = id;
+    for (int k = 0; k < 3; ++k) {
+        bestNormal_[k][i] = found.normal[k][lane];
+    }
 }
 
 int RayFan::RaysFacing(const Aabb& box, Run (&runs)[3]) const {

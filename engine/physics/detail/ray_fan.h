@@ -91,9 +91,18 @@ public:
 
     // The nearest hit found so far: its distance, which limits the ray's
     // tests, its shape (-1 for none yet) and its normal.
-    float& Best(int i) { return best_[i]; }
-    std::int64_t& BestId(int i) { return bestId_[i]; }
-    Vector3& BestNormal(int i) { return bestNormal_[i]; }
+    float Best(int i) const { return best_[i]; }
+    std::int64_t BestId(int i) const { return bestId_[i]; }
+    Vector3 BestNormal(int i) const {
+        return {bestNormal_[0][i], bestNormal_[1][i], bestNormal_[2][i]};
+    }
+
+    // Takes the hits of shape `id` in the lanes `hits` of the group that
+    // are nearer than the best so far. Returns the lanes whose hits are
+    // exactly as near, which only the shapes' keys can decide.
+    int TakeNearer(int group, int hits, const RayQuadHits& found, std::int64_t id);
+    // Takes the hit in one lane of the group.
+    void Take(int group, int lane, const RayQuadHits& found, std::int64_t id);
 
 private:
     // The first ray for which `before` fails, `value` being the angle that
@@ -118,7 +127,7 @@ private:
     std::vector<float> unit_[3];
     std::vector<float> best_;
     std::vector<std::int64_t> bestId_;
-    std::vector<Vector3> bestNormal_;
+    std::vector<float> bestNormal_[3];
     // Per group and one past the last: the group itself while open, a later
     // one on the way to the next open group once closed.
     std::vector<int> openGroup_;

@@ -15,6 +15,13 @@ struct RayQuad {
     const float* maxDistance;
 };
 
+// What a test of a RayQuad finds, lane by lane: for each lane hit, its
+// distance and the parts of its normal.
+struct RayQuadHits {
+    alignas(16) float distance[4];
+    alignas(16) float normal[3][4];
+};
+
 // Where PrepareRayLanes writes, lane by lane. Each array takes the
 // directions rounded up to a multiple of four; the unit directions are
 // optional.

@@ -300,9 +300,8 @@ TEST(PlacedShape, FourRaysAtOnceMeetAShapeAsEachAloneMeetsIt) {
         const RayQuad quad{
             origin, {inverse[0], inverse[1], inverse[2]}, {unit[0], unit[1], unit[2]}, limit};
         const int asked = trial % 7 == 0 ? 0b1010 : 0b1111;
-        float distance[4];
-        Vector3 normal[4];
-        const int met = shape.RaycastQuad(quad, asked, distance, normal);
+        RayQuadHits found;
+        const int met = shape.RaycastQuad(quad, asked, found);
         for (int lane = 0; lane < 4; ++lane) {
             float oneDistance = 0.0f;
             Vector3 oneNormal;
@@ -312,8 +311,10 @@ TEST(PlacedShape, FourRaysAtOnceMeetAShapeAsEachAloneMeetsIt) {
                 shape.Raycast(rays[lane], oneUnit, limit[lane], oneDistance, oneNormal);
             ASSERT_EQ((met >> lane & 1) != 0, one) << trial << " lane " << lane;
             if (one) {
-                ASSERT_EQ(distance[lane], oneDistance) << trial;
-                ASSERT_EQ(normal[lane], oneNormal) << trial;
+                ASSERT_EQ(found.distance[lane], oneDistance) << trial;
+                const Vector3 normal{found.normal[0][lane], found.normal[1][lane],
+                                     found.normal[2][lane]};
+                ASSERT_EQ(normal, oneNormal) << trial;
                 ++hits;
             }
         }
