@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -21,6 +22,29 @@ Pose At(Vector3 position) {
 }
 
 const BoxShape kUnitBox{{}, {1, 1, 1}};
+
+// Casts the rays as one batch and one by one and asserts that every ray
+// finds the same shape at the same distance, normal and point; `found` is
+// how many of the batch hit.
+void ExpectBatchAsSingleCasts(PhysicsWorld& world, Vector3 origin,
+                              const std::vector<Vector3>& directions, float maxDistance,
+                              std::uint32_t mask, bool triggers, int& found) {
+    std::vector<RayHit> many(directions.size());
+    found = world.RaycastMany(origin, directions, maxDistance, mask, triggers, many);
+    int expected = 0;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        RayHit one;
+        const bool hit = world.Raycast(origin, directions[i], maxDistance, mask, triggers, one);
+        expected += hit;
+        ASSERT_EQ(many[i].proxy, hit ? one.proxy : -1) << i;
+        if (hit) {
+            ASSERT_EQ(many[i].distance, one.distance) << i;
+            ASSERT_EQ(many[i].normal, one.normal) << i;
+            ASSERT_EQ(many[i].point, one.point) << i;
+        }
+    }
+    EXPECT_EQ(found, expected);
+}
 
 TEST(PhysicsWorld, RaysSkipWhatTheyShouldNotSee) {
     PhysicsWorld world;
@@ -153,21 +177,9 @@ TEST(PhysicsWorld, ManyRaysFromOnePointHitWhatEachRayAloneHits) {
     const Vector3 origin{0.3f, 0.2f, -25};
     for (const std::uint32_t mask : {~0u, 0b011u}) {
         for (const bool triggers : {true, false}) {
-            std::vector<RayHit> many(directions.size());
-            const int found = world.RaycastMany(origin, directions, 60.0f, mask, triggers, many);
-            int expected = 0;
-            for (std::size_t i = 0; i < directions.size(); ++i) {
-                RayHit one;
-                const bool hit = world.Raycast(origin, directions[i], 60.0f, mask, triggers, one);
-                expected += hit;
-                ASSERT_EQ(many[i].proxy, hit ? one.proxy : -1) << i;
-                if (hit) {
-                    ASSERT_EQ(many[i].distance, one.distance) << i;
-                    ASSERT_EQ(many[i].normal, one.normal) << i;
-                    ASSERT_EQ(many[i].point, one.point) << i;
-                }
-            }
-            EXPECT_EQ(found, expected);
+            int found = 0;
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectBatchAsSingleCasts(world, origin, directions, 60.0f, mask, triggers, found));
             EXPECT_GT(found, 100);
         }
     }
@@ -301,23 +313,9 @@ TEST(PhysicsWorld, LevelFansHitWhatEachRayAloneHits) {
         EXPECT_EQ(fan.Assign(c.origin, c.directions, c.maxDistance), c.swept);
         for (const std::uint32_t mask : {~0u, 1u}) {
             for (const bool triggers : {true, false}) {
-                std::vector<RayHit> many(c.directions.size());
-                const int found = room.world.RaycastMany(c.origin, c.directions, c.maxDistance,
-                                                         mask, triggers, many);
-                int expected = 0;
-                for (std::size_t i = 0; i < c.directions.size(); ++i) {
-                    RayHit one;
-                    const bool hit = room.world.Raycast(c.origin, c.directions[i], c.maxDistance,
-                                                        mask, triggers, one);
-                    expected += hit;
-                    ASSERT_EQ(many[i].proxy, hit ? one.proxy : -1) << i;
-                    if (hit) {
-                        ASSERT_EQ(many[i].distance, one.distance) << i;
-                        ASSERT_EQ(many[i].normal, one.normal) << i;
-                        ASSERT_EQ(many[i].point, one.point) << i;
-                    }
-                }
-                EXPECT_EQ(found, expected);
+                int found = 0;
+                ASSERT_NO_FATAL_FAILURE(ExpectBatchAsSingleCasts(
+                    room.world, c.origin, c.directions, c.maxDistance, mask, triggers, found));
                 EXPECT_GT(found, 0);
             }
         }
