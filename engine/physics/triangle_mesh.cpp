@@ -1,6 +1,5 @@
 #include "engine/physics/triangle_mesh.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/physics/detail/ray_tests.h"
@@ -49,6 +48,25 @@ bool HasArea(const TriangleMesh::Triangle& t) {
 }
 #endif
 
+// A negative index turns into one past any vertex count.
+bool InRange(int index, std::size_t vertexCount) {
+    return static_cast<std::size_t>(static_cast<unsigned>(index)) < vertexCount;
+}
+
+// Names the first index outside the vertices.
+[[gnu::cold]] std::shared_ptr<const TriangleMesh> RefuseIndex(std::span<const int> indices,
+                                                              std::size_t vertexCount) {
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        if (!InRange(indices[k], vertexCount)) {
+            Log::Error("Triangle mesh: index " + std::to_string(indices[k]) + " at position " +
+                       std::to_string(k) + " is outside the " + std::to_string(vertexCount) +
+                       " vertices");
+            break;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3> vertices,
@@ -58,25 +76,9 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
                    " is not a multiple of 3");
         return nullptr;
     }
-    // One pass over the lowest and highest index finds whether any is out
-    // of range; only then is the first such index looked for, to name it.
-    int lowest = 0;
-    int highest = 0;
-    for (const int index : indices) {
-        lowest = std::min(lowest, index);
-        highest = std::max(highest, index);
-    }
-    if (lowest < 0 || static_cast<std::size_t>(highest) >= vertices.size()) {
-        for (std::size_t k = 0; k < indices.size(); ++k) {
-            if (indices[k] < 0 || static_cast<std::size_t>(indices[k]) >= vertices.size()) {
-                Log::Error("Triangle mesh: index " + std::to_string(indices[k]) + " at position " +
-                           std::to_string(k) + " is outside the " +
-                           std::to_string(vertices.size()) + " vertices");
-                return nullptr;
-            }
-        }
-    }
-    // The kept triangles' bounds grow in the same pass.
+    // Each index is checked as its triangle is read, and the kept
+    // triangles' bounds grow in the same pass.
+    const std::size_t vertexCount = vertices.size();
     std::vector<Triangle> triangles;
     triangles.reserve(indices.size() / 3);
     Aabb bounds;
@@ -84,6 +86,10 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
     __m128 low = Load(bounds.min);
     __m128 high = Load(bounds.max);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
+        if (!InRange(indices[i], vertexCount) || !InRange(indices[i + 1], vertexCount) ||
+            !InRange(indices[i + 2], vertexCount)) {
+            return RefuseIndex(indices, vertexCount);
+        }
         const Vector3& a = vertices[indices[i]];
         const Vector3& b = vertices[indices[i + 1]];
         const Vector3& c = vertices[indices[i + 2]];
@@ -103,6 +109,10 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
     bounds.max = {lanes[0], lanes[1], lanes[2]};
 #else
     for (std::size_t i = 0; i < indices.size(); i += 3) {
+        if (!InRange(indices[i], vertexCount) || !InRange(indices[i + 1], vertexCount) ||
+            !InRange(indices[i + 2], vertexCount)) {
+            return RefuseIndex(indices, vertexCount);
+        }
         const Triangle triangle{vertices[indices[i]], vertices[indices[i + 1]],
                                 vertices[indices[i + 2]]};
         if (HasArea(triangle)) {

@@ -21,7 +21,11 @@ TEST(TriangleMesh, RejectsIndicesThatAreNotWholeTrianglesOfTheVertices) {
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "Triangle mesh: index 3 at position 2 is outside the 3 vertices"));
     EXPECT_EQ(TriangleMesh::Create(vertices, std::vector<int>{0, -1, 2}), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    // A whole triangle before the bad one is no excuse.
+    EXPECT_EQ(TriangleMesh::Create(vertices, std::vector<int>{0, 1, 2, 2, 7, 0}), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Triangle mesh: index 7 at position 4 is outside the 3 vertices"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 4);
 }
 
 TEST(TriangleMesh, DropsTrianglesWithoutArea) {
