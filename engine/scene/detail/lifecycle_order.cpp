@@ -9,10 +9,6 @@
 
 namespace engine::detail {
 
-Behaviour* AsBehaviour(Component& component) {
-    return component.componentType().isBehaviour() ? static_cast<Behaviour*>(&component) : nullptr;
-}
-
 bool WakesBefore(const Component* a, const Component* b) {
     const int orderA = a->ExecutionOrder();
     const int orderB = b->ExecutionOrder();
