@@ -164,7 +164,7 @@ void FieldOfView::CastPass(std::span<const float> yaws, float viewRadius) {
     std::size_t nextEdge = 0;
     for (std::size_t i = 0; i < casts_.size(); ++i) {
         if (nextEdge < edges_.size() && edges_[nextEdge].index == i) {
-            const EdgeInfo edge(edges_[nextEdge].minPoint, edges_[nextEdge].maxPoint);
+            const EdgeInfo& edge = edges_[nextEdge].found;
             if (edge.pointA != engine::Vector3::Zero()) {
                 viewPoints.push_back(edge.pointA);
             }
@@ -217,8 +217,7 @@ void FieldOfView::FindEdges(float viewRadius) {
             edges_.push_back({.index = i,
                               .minAngle = oldViewCast.angle,
                               .maxAngle = newViewCast.angle,
-                              .minPoint = engine::Vector3::Zero(),
-                              .maxPoint = engine::Vector3::Zero()});
+                              .found = EdgeInfo(engine::Vector3::Zero(), engine::Vector3::Zero())});
         }
     }
     if (edges_.empty()) {
@@ -238,10 +237,10 @@ void FieldOfView::FindEdges(float viewRadius) {
                 std::fabs(minViewCast.distance - newViewCast.distance) > edgeDstThreshold;
             if (newViewCast.hit == minViewCast.hit && !edgeDstThresholdExceeded) {
                 edge.minAngle = newViewCast.angle;
-                edge.minPoint = newViewCast.point;
+                edge.found.pointA = newViewCast.point;
             } else {
                 edge.maxAngle = newViewCast.angle;
-                edge.maxPoint = newViewCast.point;
+                edge.found.pointB = newViewCast.point;
             }
         }
     }

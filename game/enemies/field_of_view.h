@@ -14,6 +14,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
+#include "game/enemies/edge_info.h"
 #include "game/enemies/view_cast_info.h"
 
 // A guard's vision cone. After all movement each frame it casts a fan of
@@ -59,13 +60,14 @@ protected:
     void LateUpdate() override;
 
 private:
-    // One edge search between the casts at `index` - 1 and `index` of a pass.
+    // One edge search between the casts at `index` - 1 and `index` of a pass;
+    // `found` holds the near side's last point as pointA, the far side's as
+    // pointB.
     struct EdgeSearch {
         std::size_t index = 0;
         float minAngle = 0.0f;
         float maxAngle = 0.0f;
-        engine::Vector3 minPoint;
-        engine::Vector3 maxPoint;
+        EdgeInfo found;
     };
 
     void DrawFieldOfView();
