@@ -33,6 +33,8 @@ ROWS = [
      "BM_NewDelete/real_time/threads:1", ("faster", 1.5)),
     ("memory pool get + free vs make_shared, 1 thread", "BM_PoolGetFree/real_time/threads:1",
      "BM_MakeSharedDrop/real_time/threads:1", None),
+    ("the caller's pointer copy + drop alone vs new + delete",
+     "BM_SharedPointerCopyDrop/real_time/threads:1", "BM_NewDelete/real_time/threads:1", None),
     ("memory pool get + free, 4 threads", "BM_PoolGetFree/real_time/threads:4",
      "BM_NewDelete/real_time/threads:4", None),
     ("process manager pass, 10,000", "BM_ManagerPass/10000", "BM_DirectUpdates/10000",

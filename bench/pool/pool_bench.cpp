@@ -36,6 +36,18 @@ void BM_PoolGetFree(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolGetFree)->Threads(1)->Threads(4)->UseRealTime();
 
+// Not a pool: only the caller's copy of a handed-out pointer and its drop,
+// the two atomic count changes BM_PoolGetFree pays whatever the pool does.
+void BM_SharedPointerCopyDrop(benchmark::State& state) {
+    const std::shared_ptr<Payload> held = std::make_shared<Payload>();
+    for (auto _ : state) {
+        const std::shared_ptr<Payload> copy = held;
+        benchmark::DoNotOptimize(copy.get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SharedPointerCopyDrop)->Threads(1)->UseRealTime();
+
 // Peer: allocating the same shared object anew each time.
 void BM_MakeSharedDrop(benchmark::State& state) {
     for (auto _ : state) {
