@@ -191,13 +191,27 @@ bool FanIndex::Build(std::span<const MeshTriangle> triangles) {
 }
 
 bool FanIndex::TurnsOf(const Aabb& box, float& low, float& high) const {
+    Vector3 corners[8];
+    for (int k = 0; k < 8; ++k) {
+        corners[k] = {k & 1 ? box.max.x : box.min.x, k & 2 ? box.max.y : box.min.y,
+                      k & 4 ? box.max.z : box.min.z};
+    }
+    float turns[8];
+#if defined(__SSE2__)
+    // Four corners at a time, each the same number TurnOf gives.
+    const Axes4 axes(apex_, u_, w_, normal_);
+    _mm_storeu_ps(&turns[0], axes.Place(corners[0], corners[1], corners[2], corners[3]).turn);
+    _mm_storeu_ps(&turns[4], axes.Place(corners[4], corners[5], corners[6], corners[7]).turn);
+#else
+    for (int k = 0; k < 8; ++k) {
+        turns[k] = TurnOf(corners[k]);
+    }
+#endif
     float first = 0.0f;
     float lowest = 0.0f;
     float highest = 0.0f;
     for (int k = 0; k < 8; ++k) {
-        const Vector3 corner{k & 1 ? box.max.x : box.min.x, k & 2 ? box.max.y : box.min.y,
-                             k & 4 ? box.max.z : box.min.z};
-        const float turn = TurnOf(corner);
+        const float turn = turns[k];
         if (std::isnan(turn)) {
             return false;
         }
