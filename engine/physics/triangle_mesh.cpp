@@ -53,6 +53,12 @@ bool InRange(int index, std::size_t vertexCount) {
     return static_cast<std::size_t>(static_cast<unsigned>(index)) < vertexCount;
 }
 
+// The triangle whose indices start at `first`.
+bool TriangleInRange(std::span<const int> indices, std::size_t first, std::size_t vertexCount) {
+    return InRange(indices[first], vertexCount) && InRange(indices[first + 1], vertexCount) &&
+           InRange(indices[first + 2], vertexCount);
+}
+
 // Names the first index outside the vertices.
 [[gnu::cold]] std::shared_ptr<const TriangleMesh> RefuseIndex(std::span<const int> indices,
                                                               std::size_t vertexCount) {
@@ -86,8 +92,7 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
     __m128 low = Load(bounds.min);
     __m128 high = Load(bounds.max);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
-        if (!InRange(indices[i], vertexCount) || !InRange(indices[i + 1], vertexCount) ||
-            !InRange(indices[i + 2], vertexCount)) {
+        if (!TriangleInRange(indices, i, vertexCount)) {
             return RefuseIndex(indices, vertexCount);
         }
         const Vector3& a = vertices[indices[i]];
@@ -109,8 +114,7 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
     bounds.max = {lanes[0], lanes[1], lanes[2]};
 #else
     for (std::size_t i = 0; i < indices.size(); i += 3) {
-        if (!InRange(indices[i], vertexCount) || !InRange(indices[i + 1], vertexCount) ||
-            !InRange(indices[i + 2], vertexCount)) {
+        if (!TriangleInRange(indices, i, vertexCount)) {
             return RefuseIndex(indices, vertexCount);
         }
         const Triangle triangle{vertices[indices[i]], vertices[indices[i + 1]],

@@ -61,7 +61,9 @@ private:
         __m128 z;
     };
 
-    static Lanes Spread(Vector3 v) { return {_mm_set1_ps(v.x), _mm_set1_ps(v.y), _mm_set1_ps(v.z)}; }
+    static Lanes Spread(Vector3 v) {
+        return {_mm_set1_ps(v.x), _mm_set1_ps(v.y), _mm_set1_ps(v.z)};
+    }
     static __m128 Dot(const Lanes& axis, __m128 x, __m128 y, __m128 z) {
         return _mm_add_ps(_mm_add_ps(_mm_mul_ps(axis.x, x), _mm_mul_ps(axis.y, y)),
                           _mm_mul_ps(axis.z, z));
@@ -121,12 +123,12 @@ bool FanIndex::Build(std::span<const MeshTriangle> triangles) {
     __m128 bent4 = _mm_setzero_ps();
     __m128 thickness4 = _mm_setzero_ps();
     for (; i + 4 <= count; i += 4) {
-        const Places4 places = axes.Place(triangles[i].c, triangles[i + 1].c, triangles[i + 2].c,
-                                          triangles[i + 3].c);
+        const Places4 places =
+            axes.Place(triangles[i].c, triangles[i + 1].c, triangles[i + 2].c, triangles[i + 3].c);
         _mm_storeu_ps(&end_[i], places.turn);
         _mm_storeu_ps(&sqrReach_[i], places.sqrDistance);
-        bent4 = _mm_or_ps(bent4,
-                          _mm_cmpgt_ps(places.off, _mm_mul_ps(_mm_set1_ps(kFlatness), places.spread)));
+        bent4 = _mm_or_ps(
+            bent4, _mm_cmpgt_ps(places.off, _mm_mul_ps(_mm_set1_ps(kFlatness), places.spread)));
         thickness4 = _mm_max_ps(thickness4, places.off);
     }
     alignas(16) float lanes[4];

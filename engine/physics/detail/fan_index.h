@@ -94,10 +94,10 @@ bool FanIndex::VisitTurns(float low, float high, float sqrNearest, Visit& visit)
     if (high < start_.front() || low > end_.back()) {
         return true;
     }
-    const auto begin = static_cast<std::size_t>(
-        std::lower_bound(end_.begin(), end_.end(), low) - end_.begin());
-    const auto end = static_cast<std::size_t>(
-        std::upper_bound(start_.begin(), start_.end(), high) - start_.begin());
+    const auto begin =
+        static_cast<std::size_t>(std::lower_bound(end_.begin(), end_.end(), low) - end_.begin());
+    const auto end = static_cast<std::size_t>(std::upper_bound(start_.begin(), start_.end(), high) -
+                                              start_.begin());
     if (begin >= end) {
         return true;
     }

@@ -29,8 +29,7 @@ inline __m128 PseudoAngle4(__m128 along, __m128 across) {
     const __m128 sign = _mm_set1_ps(-0.0f);
     const __m128 zero = _mm_setzero_ps();
     const __m128 absAcross = _mm_andnot_ps(sign, across);
-    const __m128 share =
-        _mm_div_ps(absAcross, _mm_add_ps(_mm_andnot_ps(sign, along), absAcross));
+    const __m128 share = _mm_div_ps(absAcross, _mm_add_ps(_mm_andnot_ps(sign, along), absAcross));
     const __m128 alongAhead = _mm_cmpge_ps(along, zero);
     const __m128 acrossAhead = _mm_cmpge_ps(across, zero);
     const __m128 base =

@@ -63,7 +63,6 @@ bool IsFinite(Vector3 v) {
 
 }  // namespace
 
-
 bool RayFan::Assign(Vector3 rayOrigin, std::span<const Vector3> directions, float maxDistance) {
     origin_ = rayOrigin;
     const int count = static_cast<int>(directions.size());

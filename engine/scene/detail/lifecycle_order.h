@@ -7,7 +7,6 @@
 
 namespace engine {
 
-class Component;
 class SceneObject;
 
 // How the world's lifecycle walks objects and orders the components it wakes.
