@@ -14,6 +14,16 @@ PhysicsSystem& Scene() {
     return World::Current().System<PhysicsSystem>();
 }
 
+// Whether a batch of rays has a result slot for every direction.
+bool OneSlotEach(std::span<const Vector3> directions, std::size_t slots, const char* what) {
+    if (slots >= directions.size()) {
+        return true;
+    }
+    Log::Error("Physics.RaycastMany: " + std::to_string(directions.size()) +
+               " directions need as many " + what + ", got " + std::to_string(slots));
+    return false;
+}
+
 }  // namespace
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
@@ -39,12 +49,19 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, in
 int Physics::RaycastMany(Vector3 origin, std::span<const Vector3> directions,
                          std::span<RaycastHit> hits, float maxDistance, int layerMask,
                          QueryTriggerInteraction triggers) {
-    if (hits.size() < directions.size()) {
-        Log::Error("Physics.RaycastMany: " + std::to_string(directions.size()) +
-                   " directions need as many hits, got " + std::to_string(hits.size()));
+    if (!OneSlotEach(directions, hits.size(), "hits")) {
         return 0;
     }
     return Scene().RaycastMany(origin, directions, maxDistance, layerMask, triggers, hits);
+}
+
+int Physics::RaycastMany(Vector3 origin, std::span<const Vector3> directions,
+                         std::span<RaycastPoint> points, float maxDistance, int layerMask,
+                         QueryTriggerInteraction triggers) {
+    if (!OneSlotEach(directions, points.size(), "points")) {
+        return 0;
+    }
+    return Scene().RaycastMany(origin, directions, maxDistance, layerMask, triggers, points);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,

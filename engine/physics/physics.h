@@ -8,6 +8,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/query_trigger_interaction.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/physics/raycast_point.h"
 
 namespace engine {
 
@@ -44,6 +45,11 @@ public:
     // its collider empty. Returns the number of hits.
     static int RaycastMany(Vector3 origin, std::span<const Vector3> directions,
                            std::span<RaycastHit> hits, float maxDistance = kInfinity,
+                           int layerMask = kDefaultRaycastLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same rays, giving only where each one stopped.
+    static int RaycastMany(Vector3 origin, std::span<const Vector3> directions,
+                           std::span<RaycastPoint> points, float maxDistance = kInfinity,
                            int layerMask = kDefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 

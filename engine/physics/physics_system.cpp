@@ -145,15 +145,20 @@ bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance
     return true;
 }
 
-int PhysicsSystem::RaycastMany(Vector3 origin, std::span<const Vector3> directions,
-                               float maxDistance, int layerMask, QueryTriggerInteraction triggers,
-                               std::span<RaycastHit> hits) {
+int PhysicsSystem::CastMany(Vector3 origin, std::span<const Vector3> directions,
+                            float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     if (autoSyncTransforms_) {
         SyncTransforms();
     }
     rayHits_.resize(directions.size());
-    const int found = world_.RaycastMany(origin, directions, maxDistance, MaskBits(layerMask),
-                                         HitsTriggers(triggers), rayHits_);
+    return world_.RaycastMany(origin, directions, maxDistance, MaskBits(layerMask),
+                              HitsTriggers(triggers), rayHits_);
+}
+
+int PhysicsSystem::RaycastMany(Vector3 origin, std::span<const Vector3> directions,
+                               float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                               std::span<RaycastHit> hits) {
+    const int found = CastMany(origin, directions, maxDistance, layerMask, triggers);
     for (std::size_t i = 0; i < directions.size(); ++i) {
         const RayHit& ray = rayHits_[i];
         hits[i].collider =
@@ -161,6 +166,19 @@ int PhysicsSystem::RaycastMany(Vector3 origin, std::span<const Vector3> directio
         hits[i].point = ray.point;
         hits[i].normal = ray.normal;
         hits[i].distance = ray.distance;
+    }
+    return found;
+}
+
+int PhysicsSystem::RaycastMany(Vector3 origin, std::span<const Vector3> directions,
+                               float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                               std::span<RaycastPoint> points) {
+    const int found = CastMany(origin, directions, maxDistance, layerMask, triggers);
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const RayHit& ray = rayHits_[i];
+        points[i].point = ray.point;
+        points[i].distance = ray.distance;
+        points[i].hit = ray.proxy >= 0;
     }
     return found;
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/query_trigger_interaction.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/physics/raycast_point.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world_system.h"
 
@@ -64,6 +65,9 @@ public:
                  QueryTriggerInteraction triggers, RaycastHit* hit);
     int RaycastMany(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
                     int layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> hits);
+    int RaycastMany(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
+                    int layerMask, QueryTriggerInteraction triggers,
+                    std::span<RaycastPoint> points);
     // By instance id, which is creation order.
     std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
@@ -94,6 +98,9 @@ private:
     bool Current(const Contact& contact) const;
     void WarnLeftOut(const Collider& collider) const;
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
+    // The world's batch of rays into rayHits_; returns the number of hits.
+    int CastMany(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
+                 int layerMask, QueryTriggerInteraction triggers);
     void Synchronise(Collider& collider);
     void UpdateContacts();
     void Dispatch(const Contact& contact, bool enter);

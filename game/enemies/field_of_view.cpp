@@ -191,8 +191,8 @@ void FieldOfView::ViewCast(std::span<const float> globalAngles, float viewRadius
     }
     casts.clear();
     for (std::size_t i = 0; i < globalAngles.size(); ++i) {
-        const engine::RaycastHit& hit = hits_[i];
-        if (hit.collider) {
+        const engine::RaycastPoint& hit = hits_[i];
+        if (hit.hit) {
             casts.emplace_back(true, hit.point, hit.distance, globalAngles[i]);
         } else {
             casts.emplace_back(false, origin + directions_[i] * viewRadius, viewRadius,

@@ -8,7 +8,7 @@
 
 #include "engine/math/vector3.h"
 #include "engine/physics/mesh_collider.h"
-#include "engine/physics/raycast_hit.h"
+#include "engine/physics/raycast_point.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/routine/routine.h"
@@ -89,7 +89,7 @@ private:
     std::vector<float> yaws_;
     std::vector<float> edgeYaws_;
     std::vector<engine::Vector3> directions_;
-    std::vector<engine::RaycastHit> hits_;
+    std::vector<engine::RaycastPoint> hits_;
     std::vector<ViewCastInfo> casts_;
     std::vector<ViewCastInfo> edgeCasts_;
     std::vector<EdgeSearch> edges_;

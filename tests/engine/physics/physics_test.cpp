@@ -104,6 +104,10 @@ TEST_F(PhysicsQueries, ManyRaysAtOnceHitWhatEachRayHits) {
     std::vector<RaycastHit> hits(fan.size());
     const int found = Physics::RaycastMany(Vector3::Zero(), fan, hits, 20.0f, Physics::kAllLayers,
                                            QueryTriggerInteraction::Ignore);
+    std::vector<RaycastPoint> points(fan.size(), {{1, 2, 3}, 4.0f, true});
+    EXPECT_EQ(Physics::RaycastMany(Vector3::Zero(), fan, points, 20.0f, Physics::kAllLayers,
+                                   QueryTriggerInteraction::Ignore),
+              found);
     int expected = 0;
     for (std::size_t i = 0; i < fan.size(); ++i) {
         RaycastHit one;
@@ -112,6 +116,9 @@ TEST_F(PhysicsQueries, ManyRaysAtOnceHitWhatEachRayHits) {
         expected += hit;
         EXPECT_EQ(hits[i].collider, hit ? one.collider : Handle<Collider>()) << i;
         EXPECT_EQ(hits[i].distance, hit ? one.distance : 0.0f) << i;
+        EXPECT_EQ(points[i].hit, hit) << i;
+        EXPECT_EQ(points[i].point, hit ? one.point : Vector3::Zero()) << i;
+        EXPECT_EQ(points[i].distance, hit ? one.distance : 0.0f) << i;
     }
     EXPECT_EQ(found, expected);
     EXPECT_GT(found, 10);
@@ -120,6 +127,10 @@ TEST_F(PhysicsQueries, ManyRaysAtOnceHitWhatEachRayHits) {
     EXPECT_EQ(Physics::RaycastMany(Vector3::Zero(), fan, tooFew), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "Physics.RaycastMany: 42 directions need as many hits, got 3"));
+    std::vector<RaycastPoint> tooFewPoints(41);
+    EXPECT_EQ(Physics::RaycastMany(Vector3::Zero(), fan, tooFewPoints), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Physics.RaycastMany: 42 directions need as many points, got 41"));
 }
 
 TEST_F(PhysicsQueries, OverlapSphereReturnsTouchingCollidersInCreationOrder) {
