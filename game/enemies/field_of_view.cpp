@@ -161,20 +161,25 @@ void FieldOfView::DrawFieldOfView() {
 void FieldOfView::CastPass(std::span<const float> yaws, float viewRadius) {
     ViewCast(yaws, viewRadius, casts_);
     FindEdges(viewRadius);
-    std::size_t nextEdge = 0;
-    for (std::size_t i = 0; i < casts_.size(); ++i) {
-        if (nextEdge < edges_.size() && edges_[nextEdge].index == i) {
-            const EdgeInfo& edge = edges_[nextEdge].found;
-            if (edge.pointA != engine::Vector3::Zero()) {
-                viewPoints.push_back(edge.pointA);
-            }
-            if (edge.pointB != engine::Vector3::Zero()) {
-                viewPoints.push_back(edge.pointB);
-            }
-            ++nextEdge;
+    viewPoints.reserve(viewPoints.size() + casts_.size() + 2 * edges_.size());
+    // The casts up to each edge, then the edge's points.
+    std::size_t next = 0;
+    const auto castsUpTo = [&](std::size_t end) {
+        for (; next < end; ++next) {
+            viewPoints.push_back(casts_[next].point);
         }
-        viewPoints.push_back(casts_[i].point);
+    };
+    for (const EdgeSearch& search : edges_) {
+        castsUpTo(search.index);
+        const EdgeInfo& edge = search.found;
+        if (edge.pointA != engine::Vector3::Zero()) {
+            viewPoints.push_back(edge.pointA);
+        }
+        if (edge.pointB != engine::Vector3::Zero()) {
+            viewPoints.push_back(edge.pointB);
+        }
     }
+    castsUpTo(casts_.size());
 }
 
 void FieldOfView::ViewCast(std::span<const float> globalAngles, float viewRadius,
