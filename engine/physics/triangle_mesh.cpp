@@ -85,8 +85,11 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
     // Each index is checked as its triangle is read, and the kept
     // triangles' bounds grow in the same pass.
     const std::size_t vertexCount = vertices.size();
-    std::vector<Triangle> triangles;
-    triangles.reserve(indices.size() / 3);
+    // Written through a pointer of the loop's own: a push_back would keep
+    // the vector's end, and with it the bounds, in memory from one triangle
+    // to the next, and each would wait on the store before.
+    std::vector<Triangle> triangles(indices.size() / 3);
+    Triangle* kept = triangles.data();
     Aabb bounds;
 #if defined(__SSE2__)
     __m128 low = Load(bounds.min);
@@ -104,7 +107,7 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
         if (HasArea(va, vb, vc)) {
             low = _mm_min_ps(low, _mm_min_ps(_mm_min_ps(va, vb), vc));
             high = _mm_max_ps(high, _mm_max_ps(_mm_max_ps(va, vb), vc));
-            triangles.push_back({a, b, c});
+            *kept++ = {a, b, c};
         }
     }
     alignas(16) float lanes[4];
@@ -123,10 +126,11 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
             bounds.Grow(triangle.a);
             bounds.Grow(triangle.b);
             bounds.Grow(triangle.c);
-            triangles.push_back(triangle);
+            *kept++ = triangle;
         }
     }
 #endif
+    triangles.resize(static_cast<std::size_t>(kept - triangles.data()));
     return std::shared_ptr<const TriangleMesh>(new TriangleMesh(std::move(triangles), bounds));
 }
 
