@@ -77,6 +77,15 @@ bool TriangleOverlapsBox(Vector3 a, Vector3 b, Vector3 c, Vector3 halfSize) {
             return false;
         }
     }
+    // A corner in the box settles it; a vision cone's corners lie on the
+    // walls its rays stopped at, so this is the usual answer for one.
+    const auto holds = [&](Vector3 p) {
+        return std::fabs(p.x) <= halfSize.x && std::fabs(p.y) <= halfSize.y &&
+               std::fabs(p.z) <= halfSize.z;
+    };
+    if (holds(a) || holds(b) || holds(c)) {
+        return true;
+    }
     const Vector3 edges[3] = {b - a, c - b, a - c};
     const Vector3 boxAxes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
     const Vector3 normal = Vector3::Cross(edges[0], edges[1]);

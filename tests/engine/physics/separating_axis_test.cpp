@@ -66,6 +66,13 @@ TEST(SeparatingAxis, TriangleAndBox) {
         {"across a corner, into it", {0.4f, 1.5f, 0}, {1.5f, 0.4f, 0}, {3, 3, 0}, true},
         {"its plane passes by", {3, 0, 0}, {0, 3, 0}, {0, 0, 3}, true},
         {"its plane misses", {3.5f, 0, 0}, {0, 3.5f, 0}, {0, 0, 3.5f}, false},
+        // A vision cone's sliver: two corners where rays stopped on a wall.
+        {"a sliver ending on a face", {-9, 0.1f, 0.3f}, {-1, 0.25f, 0.5f}, {-1, 0.25f, 0.6f}, true},
+        {"a sliver ending short of it",
+         {-9, 0.1f, 0.3f},
+         {-1.01f, 0.25f, 0.5f},
+         {-1.01f, 0.25f, 0.6f},
+         false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TriangleOverlapsBox(c.a, c.b, c.c, half), c.overlap) << c.name;
