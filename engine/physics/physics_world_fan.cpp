@@ -40,25 +40,7 @@ bool PhysicsWorld::RaycastFan(Vector3 origin, std::span<const Vector3> direction
     for (const FanShape& shape : fanShapes_) {
         SweepFanShape(shape);
     }
-    found = 0;
-    for (int i = 0; i < fan_.Count(); ++i) {
-        RayHit& hit = hits[i];
-        const ProxyId id = fan_.BestId(i);
-        if (id < 0) {
-            // Field by field: a whole RayHit{} written through the stack
-            // stalls on reading it back.
-            hit.proxy = -1;
-            hit.point = Vector3::Zero();
-            hit.normal = Vector3::Zero();
-            hit.distance = 0.0f;
-            continue;
-        }
-        hit.proxy = id;
-        hit.distance = fan_.Best(i);
-        hit.point = origin + fan_.Unit(i) * hit.distance;
-        hit.normal = fan_.BestNormal(i);
-        ++found;
-    }
+    found = fan_.WriteHits(hits);
     return true;
 }
 

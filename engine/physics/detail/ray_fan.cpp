@@ -296,4 +296,35 @@ int RayFan::RaysFacing(const Aabb& box, Run (&runs)[3]) const {
     return count;
 }
 
+int RayFan::WriteHits(std::span<RayHit> hits) const {
+    // Read through pointers of the loop's own: a hit's stores could
+    // otherwise change the lists' own pointers, as far as the compiler
+    // knows, and each would be read again for every ray.
+    const std::int64_t* bestId = bestId_.data();
+    const float* best = best_.data();
+    const float* unit[3] = {unit_[0].data(), unit_[1].data(), unit_[2].data()};
+    const float* normal[3] = {bestNormal_[0].data(), bestNormal_[1].data(), bestNormal_[2].data()};
+    const Vector3 origin = origin_;
+    const int count = Count();
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        RayHit& hit = hits[i];
+        // Field by field: a whole RayHit{} written through the stack
+        // stalls on reading it back.
+        if (bestId[i] < 0) {
+            hit.proxy = -1;
+            hit.point = Vector3::Zero();
+            hit.normal = Vector3::Zero();
+            hit.distance = 0.0f;
+            continue;
+        }
+        hit.proxy = bestId[i];
+        hit.distance = best[i];
+        hit.point = origin + Vector3{unit[0][i], unit[1][i], unit[2][i]} * best[i];
+        hit.normal = {normal[0][i], normal[1][i], normal[2][i]};
+        ++found;
+    }
+    return found;
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/physics/detail/bvh.h"
 #include "engine/physics/detail/pseudo_angle.h"
 #include "engine/physics/detail/ray_lanes.h"
+#include "engine/physics/ray_hit.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -87,15 +88,15 @@ public:
             {unit_[0].data() + first, unit_[1].data() + first, unit_[2].data() + first},
             best_.data() + first};
     }
-    Vector3 Unit(int i) const { return {unit_[0][i], unit_[1][i], unit_[2][i]}; }
 
     // The nearest hit found so far: its distance, which limits the ray's
-    // tests, its shape (-1 for none yet) and its normal.
+    // tests, and its shape (-1 for none yet).
     float Best(int i) const { return best_[i]; }
     std::int64_t BestId(int i) const { return bestId_[i]; }
-    Vector3 BestNormal(int i) const {
-        return {bestNormal_[0][i], bestNormal_[1][i], bestNormal_[2][i]};
-    }
+
+    // Each ray's nearest hit into `hits`, one per ray; a miss leaves its
+    // proxy at -1 and the rest zero. Returns the number of hits.
+    int WriteHits(std::span<RayHit> hits) const;
 
     // Takes the hits of shape `id` in the lanes `hits` of the group that
     // are nearer than the best so far. Returns the lanes whose hits are
