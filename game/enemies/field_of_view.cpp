@@ -258,8 +258,20 @@ namespace {
 // nothing. Up when the fan has no area at all.
 engine::Vector3 FanNormal(const std::vector<engine::Vector3>& vertices) {
     engine::Vector3 sum = engine::Vector3::Zero();
-    for (std::size_t k = 1; k + 1 < vertices.size(); ++k) {
-        sum += engine::Vector3::Cross(vertices[k] - vertices[0], vertices[k + 1] - vertices[0]);
+    const bool level = vertices[0] == engine::Vector3::Zero() &&
+                       std::all_of(vertices.begin(), vertices.end(),
+                                   [](const engine::Vector3& v) { return v.y == 0.0f; });
+    if (level) {
+        // A level fan round the origin, as a level guard's is: of each
+        // face's cross product only the y part is not zero, and summing
+        // that part alone gives the same numbers.
+        for (std::size_t k = 1; k + 1 < vertices.size(); ++k) {
+            sum.y += vertices[k].z * vertices[k + 1].x - vertices[k].x * vertices[k + 1].z;
+        }
+    } else {
+        for (std::size_t k = 1; k + 1 < vertices.size(); ++k) {
+            sum += engine::Vector3::Cross(vertices[k] - vertices[0], vertices[k + 1] - vertices[0]);
+        }
     }
     return sum.SqrMagnitude() > 0.0f ? sum.Normalized() : engine::Vector3::Up();
 }

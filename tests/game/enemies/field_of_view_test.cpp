@@ -64,6 +64,40 @@ TEST_F(FieldOfViewTest, NothingInRangeGivesAFanOfArcPointsInTheConesOwnSpace) {
     EXPECT_EQ(cone->meshcollider->sharedMesh(), cone->viewMesh);
 }
 
+// The fan's one normal is the one each vertex would get from its own faces:
+// up or down for a level guard, tilted with a guard that leans.
+TEST_F(FieldOfViewTest, EveryVertexTakesTheNormalOfTheFansFaces) {
+    struct Case {
+        const char* name;
+        Vector3 at;
+        engine::Quaternion rotation;
+    };
+    const Case cases[] = {{"level", {1, 0, 2}, engine::Quaternion::Euler(0, 30, 0)},
+                          {"leaning", {41, 0, 2}, engine::Quaternion::Euler(20, 30, 10)}};
+    std::vector<FieldOfView*> cones;
+    for (const Case& c : cases) {
+        cones.push_back(Cone(c.at, 0.0f, [](FieldOfView& fov) {
+            fov.viewRadius = 6.0f;
+            fov.meshResolution = 1;
+        }));
+        cones.back()->transform()->SetRotation(c.rotation);
+        Wall(c.at + Vector3{0, 0, 4}, {2, 1, 0.5f});
+    }
+    StepFrames(1);
+    for (std::size_t i = 0; i < cones.size(); ++i) {
+        const engine::Mesh& shown = *cones[i]->viewMesh;
+        engine::Mesh own;
+        own.SetVertices(shown.vertices());
+        own.SetTriangles(shown.triangles());
+        own.RecalculateNormals();
+        ASSERT_EQ(shown.normals().size(), own.normals().size()) << cases[i].name;
+        for (std::size_t k = 0; k < own.normals().size(); ++k) {
+            ASSERT_TRUE(Near(shown.normals()[k], own.normals()[k]))
+                << cases[i].name << " vertex " << k;
+        }
+    }
+}
+
 // A thin wall face at z = 3 from x = 0.03 on: of the rays at -2, -1, 0, 1 and 2
 // degrees the last two strike it. Each middle ray of the bisection lands on
 // the side it matches; the other side of that edge adds nothing. Between two
