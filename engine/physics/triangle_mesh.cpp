@@ -32,12 +32,18 @@ float SqrMagnitude(__m128 v) {
         _mm_add_ss(_mm_add_ss(squares, Swizzle<1, 1, 1>(squares)), Swizzle<2, 2, 2>(squares)));
 }
 
+// For a triangle with edges e1 and e2 from its first corner, of squared
+// lengths sqrE1 and sqrE2.
+bool HasArea(__m128 e1, __m128 e2, float sqrE1, float sqrE2) {
+    const __m128 cross = _mm_sub_ps(_mm_mul_ps(Swizzle<1, 2, 0>(e1), Swizzle<2, 0, 1>(e2)),
+                                    _mm_mul_ps(Swizzle<2, 0, 1>(e1), Swizzle<1, 2, 0>(e2)));
+    return SqrMagnitude(cross) > 1e-12f * sqrE1 * sqrE2;
+}
+
 bool HasArea(__m128 a, __m128 b, __m128 c) {
     const __m128 e1 = _mm_sub_ps(b, a);
     const __m128 e2 = _mm_sub_ps(c, a);
-    const __m128 cross = _mm_sub_ps(_mm_mul_ps(Swizzle<1, 2, 0>(e1), Swizzle<2, 0, 1>(e2)),
-                                    _mm_mul_ps(Swizzle<2, 0, 1>(e1), Swizzle<1, 2, 0>(e2)));
-    return SqrMagnitude(cross) > 1e-12f * SqrMagnitude(e1) * SqrMagnitude(e2);
+    return HasArea(e1, e2, SqrMagnitude(e1), SqrMagnitude(e2));
 }
 #else
 bool HasArea(const TriangleMesh::Triangle& t) {
@@ -57,6 +63,19 @@ bool InRange(int index, std::size_t vertexCount) {
 bool TriangleInRange(std::span<const int> indices, std::size_t first, std::size_t vertexCount) {
     return InRange(indices[first], vertexCount) && InRange(indices[first + 1], vertexCount) &&
            InRange(indices[first + 2], vertexCount);
+}
+
+// Whether every triangle shares its first corner with the first triangle
+// and its second with the third of the triangle before: a fan round one
+// vertex, as a vision cone's mesh is laid out, in which each triangle brings
+// one new corner.
+bool IsIndexFan(std::span<const int> indices) {
+    for (std::size_t i = 3; i < indices.size(); i += 3) {
+        if (indices[i] != indices[0] || indices[i + 1] != indices[i - 1]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Names the first index outside the vertices.
@@ -94,20 +113,53 @@ std::shared_ptr<const TriangleMesh> TriangleMesh::Create(std::span<const Vector3
 #if defined(__SSE2__)
     __m128 low = Load(bounds.min);
     __m128 high = Load(bounds.max);
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        if (!TriangleInRange(indices, i, vertexCount)) {
+    const auto keep = [&](const Vector3& a, const Vector3& b, const Vector3& c, __m128 va,
+                          __m128 vb, __m128 vc) {
+        low = _mm_min_ps(low, _mm_min_ps(_mm_min_ps(va, vb), vc));
+        high = _mm_max_ps(high, _mm_max_ps(_mm_max_ps(va, vb), vc));
+        *kept++ = {a, b, c};
+    };
+    if (!indices.empty() && IsIndexFan(indices)) {
+        // The first corner and the edge to the second carry over from one
+        // triangle to the next, so each triangle loads and measures only
+        // its new corner; the numbers are those of the loop below.
+        if (!TriangleInRange(indices, 0, vertexCount)) {
             return RefuseIndex(indices, vertexCount);
         }
-        const Vector3& a = vertices[indices[i]];
-        const Vector3& b = vertices[indices[i + 1]];
-        const Vector3& c = vertices[indices[i + 2]];
+        const Vector3& a = vertices[indices[0]];
         const __m128 va = Load(a);
-        const __m128 vb = Load(b);
-        const __m128 vc = Load(c);
-        if (HasArea(va, vb, vc)) {
-            low = _mm_min_ps(low, _mm_min_ps(_mm_min_ps(va, vb), vc));
-            high = _mm_max_ps(high, _mm_max_ps(_mm_max_ps(va, vb), vc));
-            *kept++ = {a, b, c};
+        __m128 vb = Load(vertices[indices[1]]);
+        __m128 e1 = _mm_sub_ps(vb, va);
+        float sqrE1 = SqrMagnitude(e1);
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            if (!InRange(indices[i + 2], vertexCount)) {
+                return RefuseIndex(indices, vertexCount);
+            }
+            const Vector3& c = vertices[indices[i + 2]];
+            const __m128 vc = Load(c);
+            const __m128 e2 = _mm_sub_ps(vc, va);
+            const float sqrE2 = SqrMagnitude(e2);
+            if (HasArea(e1, e2, sqrE1, sqrE2)) {
+                keep(a, vertices[indices[i + 1]], c, va, vb, vc);
+            }
+            vb = vc;
+            e1 = e2;
+            sqrE1 = sqrE2;
+        }
+    } else {
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            if (!TriangleInRange(indices, i, vertexCount)) {
+                return RefuseIndex(indices, vertexCount);
+            }
+            const Vector3& a = vertices[indices[i]];
+            const Vector3& b = vertices[indices[i + 1]];
+            const Vector3& c = vertices[indices[i + 2]];
+            const __m128 va = Load(a);
+            const __m128 vb = Load(b);
+            const __m128 vc = Load(c);
+            if (HasArea(va, vb, vc)) {
+                keep(a, b, c, va, vb, vc);
+            }
         }
     }
     alignas(16) float lanes[4];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/detail/separating_axis.h"
@@ -25,7 +26,53 @@ TEST(TriangleMesh, RejectsIndicesThatAreNotWholeTrianglesOfTheVertices) {
     EXPECT_EQ(TriangleMesh::Create(vertices, std::vector<int>{0, 1, 2, 2, 7, 0}), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "Triangle mesh: index 7 at position 4 is outside the 3 vertices"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 4);
+    // The same in a fan, whose triangles after the first bring one index each.
+    EXPECT_EQ(TriangleMesh::Create(vertices, std::vector<int>{0, 1, 2, 0, 2, 9}), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Triangle mesh: index 9 at position 5 is outside the 3 vertices"));
+    EXPECT_EQ(TriangleMesh::Create(vertices, std::vector<int>{0, 5, 2, 0, 2, 1}), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Triangle mesh: index 5 at position 1 is outside the 3 vertices"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 6);
+}
+
+// A fan laid out round one vertex is cooked one new corner at a time; the
+// same triangles given with a vertex of their own each must cook alike,
+// slivers without area left out in both.
+TEST(TriangleMesh, AFanCooksAsTheSameTrianglesGivenApart) {
+    RandomGenerator random(9);
+    std::vector<Vector3> outline{{0.5f, 0.25f, -1.0f}};
+    for (int k = 0; k < 40; ++k) {
+        const float yaw = 0.05f * static_cast<float>(k);
+        const float reach = random.Range(2.0f, 9.0f);
+        outline.push_back({0.5f + std::sin(yaw) * reach, 0.25f, -1.0f + std::cos(yaw) * reach});
+        if (k % 7 == 3) {
+            outline.push_back(outline.back());
+        }
+    }
+    std::vector<int> fanIndices;
+    std::vector<Vector3> apart;
+    std::vector<int> apartIndices;
+    for (int k = 1; k + 1 < static_cast<int>(outline.size()); ++k) {
+        fanIndices.insert(fanIndices.end(), {0, k, k + 1});
+        for (const int corner : {0, k, k + 1}) {
+            apartIndices.push_back(static_cast<int>(apart.size()));
+            apart.push_back(outline[corner]);
+        }
+    }
+    const auto fan = TriangleMesh::Create(outline, fanIndices);
+    const auto given = TriangleMesh::Create(apart, apartIndices);
+    ASSERT_NE(fan, nullptr);
+    ASSERT_NE(given, nullptr);
+    ASSERT_EQ(fan->TriangleCount(), given->TriangleCount());
+    EXPECT_LT(fan->TriangleCount(), static_cast<int>(fanIndices.size() / 3));
+    for (int t = 0; t < fan->TriangleCount(); ++t) {
+        EXPECT_EQ(fan->GetTriangle(t).a, given->GetTriangle(t).a) << t;
+        EXPECT_EQ(fan->GetTriangle(t).b, given->GetTriangle(t).b) << t;
+        EXPECT_EQ(fan->GetTriangle(t).c, given->GetTriangle(t).c) << t;
+    }
+    EXPECT_EQ(fan->Bounds().min, given->Bounds().min);
+    EXPECT_EQ(fan->Bounds().max, given->Bounds().max);
 }
 
 TEST(TriangleMesh, DropsTrianglesWithoutArea) {
