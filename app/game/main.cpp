@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     // The scene is loaded before the window opens, so a bad file ends the
     // game with its error line and no window flashing up.
     RegisterSceneTypes();
-    HandController::isShowHand = arguments->hand;
     engine::World world;
+    HandController::Settings().isShowHand = arguments->hand;
     engine::InstallStandardSystems(world);
     engine::Random::InitState(arguments->seed);
     const std::string sceneFile = arguments->scene.empty() ? GAME_SCENE : arguments->scene;

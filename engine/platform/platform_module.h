@@ -12,6 +12,7 @@
 #include "engine/platform/java_object.h"
 #include "engine/platform/log.h"
 #include "engine/platform/log_capture.h"
+#include "engine/platform/platform_context.h"
 #include "engine/platform/random_generator.h"
 #include "engine/platform/runtime_platform.h"
 #include "engine/platform/scripted_java_bridge.h"
