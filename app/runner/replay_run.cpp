@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/game/script_player.h"
+#include "app/session/script_player.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_controller.h"

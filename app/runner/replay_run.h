@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "app/game/input_script.h"
-#include "app/runner/replay_outcome.h"
+#include "app/session/input_script.h"
+#include "app/session/replay_outcome.h"
 
 namespace engine {
 class World;

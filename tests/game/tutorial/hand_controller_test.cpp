@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/scene_types.h"
+#include "app/session/scene_types.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_input.h"
 #include "engine/platform/runtime_platform.h"
