@@ -98,11 +98,14 @@ private:
         Json overrides = {{"type", "object"}};
         Json byComponent = Json::object();
         for (const auto& [name, type] : engine::ComponentRegistry::Instance().types()) {
-            byComponent[name] = {{"$ref", "#/definitions/override:" + name}};
+            // "Enemy" on the prefab's root, "fieldofview/FieldOfView" on a part.
+            byComponent["^([^/]+/)*" + name + "$"] = {{"$ref", "#/definitions/override:" + name}};
         }
-        overrides["properties"] = byComponent;
+        overrides["patternProperties"] = byComponent;
         overrides["additionalProperties"] = false;
-        overrides["description"] = "Fields of the prefab's components, by component type.";
+        overrides["description"] =
+            "Fields of the prefab's components, by component type, on its root or on a part "
+            "named by its path (\"part/Type\").";
         return {
             {"type", "object"},
             {"required", {"id"}},
