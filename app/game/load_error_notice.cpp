@@ -22,7 +22,7 @@ constexpr const char* kNoticeScene = R"({
     { "id": "notice/line", "parent": "notice/band", "layer": 5,
       "components": [
         { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0] },
-        { "type": "Text", "fontSize": 26, "raycastTarget": false } ] }
+        { "type": "Text", "fontSize": 22, "alignment": "MiddleLeft", "raycastTarget": false } ] }
   ]
 })";
 

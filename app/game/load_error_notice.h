@@ -6,7 +6,8 @@
 #include "engine/ui/text.h"
 
 // A line across the top of the window saying why a level file edited while
-// the game runs could not be loaded, until a later edit loads. Built in the
+// the game runs could not be loaded, until a later edit loads; it starts at
+// the file's name, and the whole line is in the log. Built in the
 // current world the first time there is something to say.
 class LoadErrorNotice {
 public:
