@@ -115,6 +115,21 @@ bool ParseLine(std::string_view rest, InputScript::Event& event, std::string& pr
     return true;
 }
 
+// The word a pointer event is written with.
+std::string_view Verb(const InputScript::Event& event) {
+    using Kind = InputScript::Event::Kind;
+    switch (event.kind) {
+        case Kind::Down:
+            return event.onFloor ? "press" : "down";
+        case Kind::Move:
+            return event.onFloor ? "drag" : "move";
+        case Kind::Up:
+        case Kind::Screenshot:
+            break;
+    }
+    return event.onFloor ? "release" : "up";
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& problem) {
@@ -143,6 +158,36 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         script.events_.push_back(std::move(event));
     }
     return script;
+}
+
+bool InputScript::Add(Event event) {
+    if (event.frame < lastFrame()) {
+        return false;
+    }
+    events_.push_back(std::move(event));
+    return true;
+}
+
+std::string InputScript::Text() const {
+    std::string text;
+    for (const Event& event : events_) {
+        text += std::to_string(event.frame);
+        if (event.kind == Event::Kind::Screenshot) {
+            text += " screenshot " + event.file + "\n";
+            continue;
+        }
+        text += ' ';
+        text += Verb(event);
+        for (const float coordinate : {event.position.x, event.position.y}) {
+            // The shortest text that reads back as the very same number.
+            char number[32];
+            const auto written = std::to_chars(number, number + sizeof number, coordinate);
+            text += ' ';
+            text.append(number, written.ptr);
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& problem) {
