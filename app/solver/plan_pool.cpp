@@ -1,0 +1,108 @@
+#include "app/solver/plan_pool.h"
+
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+PlanPool::Player::Player(const GameSession::Options& options, int level, const LevelSurvey& survey)
+    : session(options), game(session, survey) {
+    std::string problem;
+    playable = session.Load() && session.ChooseLevel(level, problem);
+}
+
+PlanPool::PlanPool(int threads, const GameSession::Options& session, int level,
+                   const LevelSurvey& survey)
+    : survey_(survey), own_(std::make_unique<Player>(session, level, survey)) {
+    for (int i = 1; i < threads; ++i) {
+        helpers_.emplace_back([this, session, level] { Help(session, level); });
+    }
+}
+
+PlanPool::~PlanPool() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& helper : helpers_) {
+        helper.join();
+    }
+}
+
+std::size_t PlanPool::PlayShare(Player& player, const std::vector<Plan>& plans,
+                                std::vector<PlanGame::Result>& results,
+                                const std::function<void()>& between) {
+    std::size_t played = 0;
+    for (std::size_t i = next_++; i < plans.size(); i = next_++) {
+        if (player.playable) {
+            results[i] = player.game.Play(plans[i]);
+        }
+        frames_.fetch_add(results[i].frames, std::memory_order_relaxed);
+        ++played;
+        if (between) {
+            between();
+        }
+    }
+    return played;
+}
+
+std::vector<PlanGame::Result> PlanPool::Play(const std::vector<Plan>& plans,
+                                             const std::function<void()>& wait) {
+    std::vector<PlanGame::Result> results(plans.size());
+    {
+        const std::lock_guard lock(mutex_);
+        plans_ = &plans;
+        results_ = &results;
+        next_ = 0;
+        finished_ = 0;
+        ++batch_;
+    }
+    work_.notify_all();
+    Clock::time_point told = Clock::now();
+    const auto tell = [&] {
+        if (wait && Clock::now() - told >= std::chrono::seconds(1)) {
+            told = Clock::now();
+            wait();
+        }
+    };
+    const std::size_t played = PlayShare(*own_, plans, results, tell);
+    std::unique_lock lock(mutex_);
+    finished_ += played;
+    // A batch ends once every helper that took part has left it, so none
+    // still reads it when the next begins.
+    const auto over = [&] { return finished_ >= plans.size() && working_ == 0; };
+    while (!done_.wait_for(lock, std::chrono::milliseconds(100), over)) {
+        lock.unlock();
+        tell();
+        lock.lock();
+    }
+    plans_ = nullptr;
+    results_ = nullptr;
+    return results;
+}
+
+void PlanPool::Help(GameSession::Options options, int level) {
+    Player player(options, level, survey_);
+    std::uint64_t seen = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        work_.wait(lock, [&] { return stopping_ || (plans_ != nullptr && batch_ != seen); });
+        if (stopping_) {
+            return;
+        }
+        seen = batch_;
+        ++working_;
+        const std::vector<Plan>& plans = *plans_;
+        std::vector<PlanGame::Result>& results = *results_;
+        lock.unlock();
+        const std::size_t played = PlayShare(player, plans, results, {});
+        lock.lock();
+        finished_ += played;
+        --working_;
+        done_.notify_all();
+    }
+}
