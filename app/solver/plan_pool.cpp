@@ -1,10 +1,24 @@
 #include "app/solver/plan_pool.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// About a second to draw a route and walk it.
+constexpr int kDrawingFrames = 60;
+
+// A guess at how long a plan's game runs: its drawings and their waits.
+int Length(const Plan& plan) {
+    int frames = 0;
+    for (const PlanLeg& leg : plan.legs) {
+        frames += leg.delay + kDrawingFrames;
+    }
+    return frames;
+}
 
 }  // namespace
 
@@ -37,7 +51,8 @@ std::size_t PlanPool::PlayShare(Player& player, const std::vector<Plan>& plans,
                                 std::vector<PlanGame::Result>& results,
                                 const std::function<void()>& between) {
     std::size_t played = 0;
-    for (std::size_t i = next_++; i < plans.size(); i = next_++) {
+    for (std::size_t next = next_++; next < plans.size(); next = next_++) {
+        const std::size_t i = order_[next];
         if (player.playable) {
             results[i] = player.game.Play(plans[i]);
         }
@@ -55,6 +70,13 @@ std::vector<PlanGame::Result> PlanPool::Play(const std::vector<Plan>& plans,
     std::vector<PlanGame::Result> results(plans.size());
     {
         const std::lock_guard lock(mutex_);
+        // The longest games first, so the batch does not wait on one begun
+        // last: more drawings and longer waits make longer games.
+        order_.resize(plans.size());
+        std::iota(order_.begin(), order_.end(), std::size_t{0});
+        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+            return Length(plans[a]) > Length(plans[b]);
+        });
         plans_ = &plans;
         results_ = &results;
         next_ = 0;

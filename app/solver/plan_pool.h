@@ -60,6 +60,8 @@ private:
     std::condition_variable work_;
     std::condition_variable done_;
     const std::vector<Plan>* plans_ = nullptr;
+    // The order the batch's plans are handed out in.
+    std::vector<std::size_t> order_;
     std::vector<PlanGame::Result>* results_ = nullptr;
     // Each batch has a number, so a helper takes part in each once.
     std::uint64_t batch_ = 0;
