@@ -1,7 +1,5 @@
 #include "app/solver/level_survey.h"
 
-#include <cstdio>
-
 #include "app/session/game_session.h"
 #include "app/session/input_script.h"
 #include "engine/scene/transform.h"

@@ -4,6 +4,7 @@
 // and says whether one wins. Run with --help for the options and the exit
 // codes.
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -97,18 +98,23 @@ int Search(const SolverArguments& arguments, Solver& solver) {
                                 std::max(progress.seconds - secondsBefore, 1.0e-3);
             framesBefore = progress.frames;
             secondsBefore = progress.seconds;
+            const std::string best =
+                std::isfinite(progress.closest)
+                    ? Format("the thief %.2f from the safe's button", progress.closest)
+                    : std::string("none yet");
             std::fprintf(stderr,
-                         "solver: %.0f s, %lld plans, %.0f frames/s, %zu states, best: the "
-                         "thief %.2f from the safe's button\n",
+                         "solver: %.0f s, %lld plans, %.0f frames/s, %zu states, best: %s\n",
                          progress.seconds, static_cast<long long>(progress.plans), rate,
-                         progress.states, static_cast<double>(progress.closest));
+                         progress.states, best.c_str());
         });
     if (!found) {
-        std::printf(
-            "# not solved: %s\n# reached %zu states of the level; the thief came within "
-            "%.2f of the safe's button\n",
-            Run(arguments, solver, solver.plansTried()).c_str(), solver.statesReached(),
-            static_cast<double>(solver.closest()));
+        const std::string closest =
+            std::isfinite(solver.closest())
+                ? Format("the thief came within %.2f of the safe's button", solver.closest())
+                : std::string("no drawing of the thief was made");
+        std::printf("# not solved: %s\n# reached %zu states of the level; %s\n",
+                    Run(arguments, solver, solver.plansTried()).c_str(), solver.statesReached(),
+                    closest.c_str());
         return kNotSolved;
     }
     const std::string summary =

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #include "app/session/game_session.h"
 #include "app/solver/level_survey.h"
@@ -90,7 +89,6 @@ PlanGame::Result PlanGame::Play(const Plan& plan) {
     guards_.clear();
     traps_.clear();
     watchingThief_ = false;
-    result_.closest = std::numeric_limits<float>::infinity();
     if (!session_.Restart()) {
         result_.drawnAsPlanned = false;
         return result_;

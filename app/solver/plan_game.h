@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
         std::optional<LevelState> beforeLast;
         // How near (along the floor) the thief came to the safe's button
         // once the last drawing had begun.
-        float closest = 0.0f;
+        float closest = std::numeric_limits<float>::infinity();
     };
 
     // The grid cells LevelState places characters in, in floor units.

@@ -6,8 +6,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // About a second to draw a route and walk it.
 constexpr int kDrawingFrames = 60;
 
@@ -57,6 +55,7 @@ std::size_t PlanPool::PlayShare(Player& player, const std::vector<Plan>& plans,
             results[i] = player.game.Play(plans[i]);
         }
         frames_.fetch_add(results[i].frames, std::memory_order_relaxed);
+        played_.fetch_add(1, std::memory_order_relaxed);
         ++played;
         if (between) {
             between();
@@ -84,10 +83,8 @@ std::vector<PlanGame::Result> PlanPool::Play(const std::vector<Plan>& plans,
         ++batch_;
     }
     work_.notify_all();
-    Clock::time_point told = Clock::now();
     const auto tell = [&] {
-        if (wait && Clock::now() - told >= std::chrono::seconds(1)) {
-            told = Clock::now();
+        if (wait) {
             wait();
         }
     };

@@ -30,12 +30,14 @@ public:
     PlanPool(const PlanPool&) = delete;
     PlanPool& operator=(const PlanPool&) = delete;
 
-    // Plays every plan; `wait` is called about once a second until all are
-    // played, on the calling thread.
+    // Plays every plan; `wait` is called on the calling thread now and then
+    // until all are played: after each plan that thread plays, and every
+    // tenth of a second while it waits for the others.
     std::vector<PlanGame::Result> Play(const std::vector<Plan>& plans,
                                        const std::function<void()>& wait = {});
-    // Frames stepped by all threads so far.
+    // Frames stepped and plans played by all threads so far.
     std::int64_t frames() const { return frames_.load(std::memory_order_relaxed); }
+    std::int64_t played() const { return played_.load(std::memory_order_relaxed); }
     int threadCount() const { return static_cast<int>(helpers_.size()) + 1; }
 
 private:
@@ -71,4 +73,5 @@ private:
     int working_ = 0;
     bool stopping_ = false;
     std::atomic<std::int64_t> frames_ = 0;
+    std::atomic<std::int64_t> played_ = 0;
 };

@@ -75,14 +75,17 @@ std::optional<Solver::Found> Solver::Search(
     double seconds, std::uint64_t seed, const std::function<void(const Progress&)>& everySecond) {
     const Clock::time_point start = Clock::now();
     PlanSearch search(survey_, seed);
-    std::int64_t framesBefore = pool_->frames();
+    const std::int64_t framesBefore = pool_->frames();
+    const std::int64_t playedBefore = pool_->played();
+    Clock::time_point told = start;
     const auto report = [&] {
-        if (!everySecond) {
+        if (!everySecond || Clock::now() - told < std::chrono::seconds(1)) {
             return;
         }
+        told = Clock::now();
         Progress progress;
         progress.seconds = SecondsSince(start);
-        progress.plans = plansTried_;
+        progress.plans = pool_->played() - playedBefore;
         progress.frames = pool_->frames() - framesBefore;
         progress.states = search.stateCount();
         progress.closest = search.closest();
