@@ -255,8 +255,8 @@ TEST_F(HandControllerTest, FollowingThePointerPausesWhileHoldingAndResumesAfter)
 }
 
 TEST_F(HandControllerTest, AHandOffACanvasRootIsReportedOnceAndNeverShows) {
-    HandController::isShowHand = true;
-    HandController::isHandFollowMouse = true;
+    HandController::Settings().isShowHand = true;
+    HandController::Settings().isHandFollowMouse = true;
     MakeHand(false);
     StepFrames(1);
     Feed(engine::PointerEvent::Move(kCentre + Vector2(10, 10)));
