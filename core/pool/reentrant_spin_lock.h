@@ -35,6 +35,8 @@ public:
         depth_ = 1;
     }
 
+    // Matches one lock; the last one frees the lock and wakes a sleeping
+    // waiter if there is one.
     void unlock() {
         if (--depth_ == 0) {
             owner_.store(nullptr, std::memory_order_relaxed);
