@@ -8,8 +8,8 @@
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
 #include "game/common/animator_paramater.h"
-#include "game/common/scene_constants.h"
 #include "game/common/object_pool.h"
+#include "game/common/scene_constants.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player.h"
 

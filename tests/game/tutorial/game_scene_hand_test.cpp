@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/runner/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
@@ -12,7 +13,6 @@
 #include "game/flow/home_canvas.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/tutorial/hand_controller.h"
-#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {

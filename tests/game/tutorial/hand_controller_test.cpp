@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/scene_types.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_input.h"
 #include "engine/platform/runtime_platform.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/sprite.h"
-#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
