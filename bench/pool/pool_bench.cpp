@@ -110,8 +110,8 @@ BENCHMARK(BM_TwoLockedOps)->Threads(1)->UseRealTime();
 void BM_SharedPointerCopyDrop(benchmark::State& state) {
     const std::shared_ptr<Payload> held = std::make_shared<Payload>();
     for (auto _ : state) {
-        const std::shared_ptr<Payload> copy = held;
-        benchmark::DoNotOptimize(copy.get());
+        std::shared_ptr<Payload> copy = held;
+        benchmark::DoNotOptimize(copy);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -16,14 +16,15 @@ public:
     FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic);
     // From the graphic's alpha now when `fromCurrentAlpha`, else the default
     // start, to the default end.
-    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, bool fromCurrentAlpha);
+    FadeInProcess(float duration, const std::shared_ptr<IColorTarget>& graphic,
+                  bool fromCurrentAlpha);
     // From the default start to `endAlpha`.
     FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha);
     // From `startAlpha` to `endAlpha`.
     FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float startAlpha,
                   float endAlpha);
     // To `endAlpha`, from the graphic's alpha now when `fromCurrentAlpha`.
-    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha,
+    FadeInProcess(float duration, const std::shared_ptr<IColorTarget>& graphic, float endAlpha,
                   bool fromCurrentAlpha);
 };
 

@@ -16,14 +16,15 @@ public:
     FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic);
     // From the graphic's alpha now when `fromCurrentAlpha`, else the default
     // start, to the default end.
-    FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic, bool fromCurrentAlpha);
+    FadeOutProcess(float duration, const std::shared_ptr<IColorTarget>& graphic,
+                   bool fromCurrentAlpha);
     // From the default start to `endAlpha`.
     FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha);
     // From `startAlpha` to `endAlpha`.
     FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic, float startAlpha,
                    float endAlpha);
     // To `endAlpha`, from the graphic's alpha now when `fromCurrentAlpha`.
-    FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha,
+    FadeOutProcess(float duration, const std::shared_ptr<IColorTarget>& graphic, float endAlpha,
                    bool fromCurrentAlpha);
 };
 
