@@ -64,6 +64,11 @@ void HandController::Start() {
         [this](const engine::Finger& finger) { UpdateHandPos(finger.screenPosition); });
     rectTrans_ = GetComponent<engine::RectTransform>();
     canvas_ = GetComponent<engine::Canvas>();
+    if (!rectTrans_ || !canvas_) {
+        engine::Log::Error("HandController '" + name() +
+                           "' is not on the root of a canvas (its object needs a Canvas and a "
+                           "RectTransform): the hand never shows");
+    }
     ShowHand(isHandFollowMouse);
     handShadow->SetEnabled(isHandShadow);
     handImg->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, handRotation));
@@ -171,7 +176,7 @@ engine::Routine HandController::CoHandUp() {
 }
 
 void HandController::Update() {
-    if (isHolding_ || !isShowHand || !isHandFollowMouse) {
+    if (isHolding_ || !isShowHand || !isHandFollowMouse || !canvas_) {
         return;
     }
     const engine::Camera* camera = engine::Camera::main();
@@ -215,7 +220,7 @@ void HandController::OnGUI() {
 bool HandController::ConvertScreenPoint(engine::Vector2 screenPoint,
                                         engine::Vector2& handPosition) {
     engine::Vector2 local;
-    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTrans_, screenPoint,
+    if (!rectTrans_ || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTrans_, screenPoint,
                                                                           nullptr, local)) {
         return false;
     }

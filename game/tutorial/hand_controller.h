@@ -92,7 +92,7 @@ private:
     engine::Routine CoHandUp();
 
     // The canvas point under `screenPoint` plus handOffset; false when the
-    // point does not convert.
+    // point does not convert, or the hand is not on a canvas's root.
     bool ConvertScreenPoint(engine::Vector2 screenPoint, engine::Vector2& handPosition);
     // Converts and places the hand; false, leaving it where it was, when the
     // point does not convert.

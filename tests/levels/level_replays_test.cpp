@@ -16,10 +16,14 @@
 #include "app/runner/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
+#include "engine/math/color.h"
 #include "engine/platform/random_generator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/systems/standard_systems.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level.h"
+#include "game/hazards/trap_button.h"
 
 namespace {
 
@@ -145,6 +149,30 @@ TEST(LevelReplaysTest, EveryListedLevelHasAWinningAndALosingReplay) {
                 << "missing tests/levels/" << FileName(level, win);
         }
     }
+}
+
+// Buttons speak one colour language in every level: the safe's button in
+// one colour, every trap button in another.
+TEST(LevelReplaysTest, TheSafesButtonHasOneColourEverywhereAndTrapButtonsAnother) {
+    ShippedGame game;
+    ASSERT_TRUE(game.loaded());
+    std::optional<engine::Color> safe;
+    std::optional<engine::Color> trap;
+    for (const engine::Handle<Level>& level : GameManager::Instance()->levels) {
+        for (const TrapButton* button : level->GetComponentsInChildren<TrapButton>(true)) {
+            const engine::MeshRenderer* cap =
+                button->button->GetComponentInChildren<engine::MeshRenderer>(true);
+            ASSERT_NE(cap, nullptr) << level->name() << ": " << button->name();
+            std::optional<engine::Color>& kind =
+                button->triggerType == TriggerType::DoorSafe ? safe : trap;
+            if (!kind) {
+                kind = cap->color;
+            }
+            EXPECT_EQ(cap->color, *kind) << level->name() << ": " << button->name();
+        }
+    }
+    ASSERT_TRUE(safe && trap);
+    EXPECT_NE(*safe, *trap);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(RunnerTest, HostileScenesAreRefusedWithOneErrorAndNothingBuilt) {
          "from 0 to 4096, found 2147483647"},
         {"cone_resolution_too_large.json",
          "object \"cone\", component \"FieldOfView\", field \"meshResolution\": expected a "
-         "value from 0 to 100, found 2147483647"},
+         "value from -100 to 100, found 2147483647"},
         {"pool_preload_too_large.json",
          "object \"pools\", component \"FastPoolManager\", field "
          "\"predefinedPools[0].PreloadCount\": expected a value from -2147483648 to 10000, found "

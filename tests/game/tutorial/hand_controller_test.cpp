@@ -57,11 +57,15 @@ protected:
     ~HandControllerTest() override { HandController::ResetSettings(); }
 
     // Builds the canvas; the hand wakes now and starts on the next frame.
-    HandController* MakeHand() {
+    // Off a canvas root, the hand's object is a plain one under the canvas.
+    HandController* MakeHand(bool onCanvasRoot = true) {
         engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
         engine::SceneObject* root = engine::SceneObject::Create("HandCanvas");
         root->AddComponent<engine::RectTransform>();
         root->AddComponent<engine::Canvas>();
+        if (!onCanvasRoot) {
+            root = Child("HandHolder", *root);
+        }
         engine::SceneObject* anchor = Child("Hand", *root);
         engine::SceneObject* image = Child("Picture", *anchor);
         engine::SceneObject* click = engine::SceneObject::Create("Click");
@@ -251,6 +255,27 @@ TEST_F(HandControllerTest, FollowingThePointerPausesWhileHoldingAndResumesAfter)
     ExpectNear(HandAt(), {-30, 0});
     StepSeconds(1.0f);
     EXPECT_TRUE(HandShown()) << "following the pointer keeps the hand shown";
+}
+
+TEST_F(HandControllerTest, AHandOffACanvasRootIsReportedOnceAndNeverShows) {
+    HandController::isShowHand = true;
+    HandController::isHandFollowMouse = true;
+    MakeHand(false);
+    StepFrames(1);
+    Feed(engine::PointerEvent::Move(kCentre + Vector2(10, 10)));
+    Feed(engine::PointerEvent::Down(kCentre));
+    StepFrames(2);
+    Feed(engine::PointerEvent::Up(kCentre));
+    StepSeconds(1.0f);
+
+    int errors = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        errors += entry.level == engine::LogLevel::Error ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "HandController 'HandHolder' is not on the root of a canvas (its "
+                             "object needs a Canvas and a RectTransform): the hand never shows"));
 }
 
 TEST_F(HandControllerTest, HandOffsetShiftsEveryPlacement) {
