@@ -17,6 +17,8 @@
 #include "app/game/script_player.h"
 #include "app/runner/scene_path.h"
 #include "app/runner/scene_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_device.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/log.h"
@@ -92,6 +94,10 @@ int main(int argc, char** argv) {
     engine::GlRenderer renderer;
     if (!renderer.ok()) {
         return 1;
+    }
+    // Without a sound device the world keeps its silent null device.
+    if (auto speaker = engine::OpenAlAudioDevice::Create()) {
+        world.State<engine::AudioSystem>().SetDevice(std::move(speaker));
     }
 
     const ScriptPlayer player(*script);

@@ -11,6 +11,8 @@
 #include "app/web/page_query.h"
 #include "app/web/page_replay.h"
 #include "app/web/page_status.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_device.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/java_bridge.h"
@@ -18,6 +20,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/systems/standard_systems.h"
+#include "engine/web/audio_unlock.h"
 #include "engine/web/web_canvas.h"
 #include "engine/web/web_java_bridge.h"
 #include "engine/web/web_main_loop.h"
@@ -59,6 +62,10 @@ int main() {
     game.renderer = std::make_unique<engine::GlRenderer>();
     if (!game.renderer->ok()) {
         return 1;
+    }
+    if (auto speaker = engine::OpenAlAudioDevice::Create()) {
+        game.world.State<engine::AudioSystem>().SetDevice(std::move(speaker));
+        engine::AudioUnlock::Install();
     }
     PageReplay::Install(PageQuery::Hold());
     PageConeTiming::Install();

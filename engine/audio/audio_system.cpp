@@ -22,6 +22,13 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
     std::erase_if(voices_, [](const Voice& voice) { return !voice.loop; });
     device_ = device ? std::move(device) : std::make_unique<NullAudioDevice>(world_);
     device_->SetMasterGain(masterVolume_);
+    // Sources that woke before the device came still have their clips made
+    // now rather than at their first sound.
+    for (const AudioSource* source : Object::FindObjectsOfType<AudioSource>()) {
+        if (const AudioClip* clip = source->clip.Get()) {
+            device_->Prepare(*clip);
+        }
+    }
     if (!muted_) {
         SoundLoops();
     }

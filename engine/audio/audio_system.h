@@ -29,7 +29,8 @@ public:
 
     explicit AudioSystem(World& world);
 
-    // Null goes back to a null device.
+    // Null goes back to a null device. What played on the old device stops
+    // there; the loops go on on the new one.
     void SetDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice& device() { return *device_; }
     // The device in use when it is the null one, else nullptr.
