@@ -2,13 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
 // The desktop window: an SDL2 window with a GL context, resizable and aware
 // of high-DPI displays. It turns mouse and touch events into pointer events
-// for Input, keeps Screen at the drawable size, toggles full screen on F11
-// and reports when it is minimised so the game can pause.
+// for Input, keeps Screen at the drawable size, toggles full screen on F11,
+// takes F5 as a request to refresh and reports when it is minimised so the
+// game can pause.
 class SdlWindow {
 public:
     struct Options {
@@ -28,6 +30,8 @@ public:
 
     // Handles every pending event; false once the window has been asked to close.
     bool PollEvents();
+    // Whether F5, the desktop's refresh key, was pressed since the last call.
+    bool TakeRefreshRequest() { return std::exchange(refreshRequested_, false); }
     void SwapBuffers();
     bool minimized() const { return minimized_; }
     bool fullscreen() const { return fullscreen_; }
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<Handles> handles_;
     bool minimized_ = false;
     bool fullscreen_ = false;
+    bool refreshRequested_ = false;
     bool gles_ = false;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;

@@ -5,12 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/game/input_script.h"
-#include "app/runner/replay_outcome.h"
-#include "app/runner/replay_run.h"
-#include "app/runner/scene_types.h"
-#include "engine/data/loaded_scene.h"
-#include "engine/data/scene_loader.h"
+#include "app/session/game_session.h"
+#include "app/session/input_script.h"
+#include "app/session/replay_outcome.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/animator.h"
 #include "game/common/animator_paramater.h"
@@ -23,7 +20,6 @@
 #include "game/hazards/door_safe.h"
 #include "game/player/player.h"
 #include "tests/game/player/project_assets.h"
-#include "tests/support/world_fixture.h"
 
 namespace {
 
@@ -93,13 +89,12 @@ void PrintTo(const EndingCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class EndingTest : public engine::test::WorldFixture,
-                   public ::testing::WithParamInterface<EndingCase> {
+class EndingTest : public ::testing::TestWithParam<EndingCase> {
 protected:
     static constexpr int kFiveSeconds = 300;
 
     EndingTest() {
-        RegisterSceneTypes();
+        GameSession::RegisterTypes();
         assets.Set("levels/ending.json", GetParam().level);
         assets.Set("scenes/endings.json", GameSceneWithOneLevel("levels/ending"));
     }
@@ -152,23 +147,26 @@ protected:
     }
 
     ProjectAssets assets;
-    std::optional<engine::LoadedScene> loaded;
 };
 
 TEST_P(EndingTest, TheOutcomeLineIsThePanelLeftShowing) {
     const EndingCase& c = GetParam();
-    loaded = engine::SceneLoader(assets).Load("scenes/endings.json");
-    ASSERT_TRUE(loaded.has_value());
+    GameSession session({"scenes/endings.json", 0, &assets});
+    ASSERT_TRUE(session.Load());
+    int ends = 0;
+    GameController::Instance()->onEndGame.Subscribe([&ends](bool) { ++ends; });
 
-    const ReplayOutcome outcome = ReplayRun::Play(world, Script(c.script), 600);
+    const ReplayOutcome outcome = session.Play(Script(c.script), 600);
     ASSERT_EQ(outcome.result, c.result) << outcome.Line();
     const int builtAt = GameController::Instance()->level->GetInstanceID();
 
     // Play on, as the window does after the runner would have stopped.
     const int restartFrame = outcome.frame + static_cast<int>(c.restartAfter * 60.0f);
     const InputScript after = c.restartAfter >= 0.0f ? RestartTapAt(restartFrame) : InputScript();
-    EXPECT_EQ(ReplayRun::Play(world, after, kFiveSeconds).result, ReplayOutcome::Result::None)
-        << "a decided game never ends a second time";
+    for (int frame = 0; frame < kFiveSeconds; ++frame) {
+        session.Step(after);
+    }
+    EXPECT_EQ(ends, 1) << "a decided game never ends a second time";
 
     EXPECT_EQ(PanelShowing(), c.panel);
     const GameController& controller = *GameController::Instance();

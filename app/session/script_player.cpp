@@ -1,9 +1,10 @@
-#include "app/game/script_player.h"
+#include "app/session/script_player.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
-#include "app/game/screenshot_file.h"
+#include "app/session/screenshot_file.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
 #include "engine/math/vector3.h"
@@ -84,5 +85,6 @@ std::span<const InputScript::Event> ScriptPlayer::EventsOf(int frame) const {
     };
     const auto [first, last] =
         std::equal_range(script_.events().begin(), script_.events().end(), frame, ByFrame{});
-    return {first, last};
+    // The web build's span takes pointers and a count, not iterators.
+    return {std::to_address(first), static_cast<std::size_t>(last - first)};
 }
