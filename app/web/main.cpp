@@ -13,8 +13,11 @@
 #include "app/web/page_query.h"
 #include "app/web/page_replay.h"
 #include "app/web/page_status.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_device.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/web/audio_unlock.h"
 #include "engine/web/web_canvas.h"
 #include "engine/web/web_java_bridge.h"
 #include "engine/web/web_main_loop.h"
@@ -68,6 +71,10 @@ int main() {
     game.renderer = std::make_unique<engine::GlRenderer>();
     if (!game.renderer->ok()) {
         return 1;
+    }
+    if (auto speaker = engine::OpenAlAudioDevice::Create()) {
+        game.session.world().State<engine::AudioSystem>().SetDevice(std::move(speaker));
+        engine::AudioUnlock::Install();
     }
     PageReplay::Install(PageQuery::Hold());
     PageConeTiming::Install();
