@@ -36,7 +36,10 @@ const auto kEnemyFields = [](auto& type) {
         .Required()
         .Field("closepath", &Enemy::closepath, false)
         .Field("pathtype", &Enemy::pathtype, engine::PathType::Linear)
-        .Field("speed", &Enemy::speed, 2.0f);
+        .Field("speed", &Enemy::speed, 2.0f)
+        .Field("alertSound", &Enemy::alertSound)
+        .Field("shotSound", &Enemy::shotSound)
+        .Field("hitSound", &Enemy::hitSound);
 };
 
 // The pause between the character freezing and the shot.
@@ -123,6 +126,9 @@ void Enemy::Attack(Player& target) {
     camtarget->SetActive(true);
     transform()->LookAt(target.transform()->position());
     Trigger(AnimatorParamater::Attack);
+    if (alertSound) {
+        alertSound->Play();
+    }
     StartRoutine(CreateBullet(player));
 }
 
@@ -145,16 +151,23 @@ engine::Routine Enemy::CreateBullet(engine::Handle<Player> target) {
     if (bullet == nullptr) {
         co_return;
     }
+    if (shotSound) {
+        shotSound->Play();
+    }
     engine::Tween::LocalMove(*bullet->transform(), target->Center()->position(), kBulletSpeed)
         .SetSpeedBased()
-        .OnComplete([target, holder, shot = engine::Handle<engine::SceneObject>(bullet)] {
-            if (target && !GameController::GameIsOver()) {
-                target->Die(DieType::Bullet);
-            }
-            if (holder && shot) {
-                holder->DestroyBullet(shot.Get());
-            }
-        });
+        .OnComplete(
+            [target, holder, hit = hitSound, shot = engine::Handle<engine::SceneObject>(bullet)] {
+                if (target && !GameController::GameIsOver()) {
+                    if (hit) {
+                        hit->Play();
+                    }
+                    target->Die(DieType::Bullet);
+                }
+                if (holder && shot) {
+                    holder->DestroyBullet(shot.Get());
+                }
+            });
 }
 
 void Enemy::Die(DieType diefType) {

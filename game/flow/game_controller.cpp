@@ -25,6 +25,8 @@ void GameController::Register() {
         type.Field("drawLine", &GameController::drawLine)
             .Required()
             .Field("level", &GameController::level)
+            .Field("winSound", &GameController::winSound)
+            .Field("loseSound", &GameController::loseSound)
             .Operation("TapToPlay", &GameController::TapToPlay)
             .Operation("Next", &GameController::Next)
             .Operation("Previous", &GameController::Previous)
@@ -68,6 +70,9 @@ void GameController::EndGame(bool iswin) {
     }
     gameOver_ = true;
     drawLine->SetEnabled(false);
+    if (const engine::Handle<engine::AudioSource>& sound = iswin ? winSound : loseSound) {
+        sound->Play();
+    }
     onEndGame.Invoke(iswin);
     ending_ = StartRoutine(IEndGame(iswin));
 }

@@ -19,7 +19,8 @@ void TrapButton::Register() {
         type.Field("triggerType", &TrapButton::triggerType, TriggerType::Laser)
             .Field("isOpen", &TrapButton::isOpen, false)
             .Field("traps", &TrapButton::traps)
-            .Field("button", &TrapButton::button);
+            .Field("button", &TrapButton::button)
+            .Field("pressSound", &TrapButton::pressSound);
     });
 }
 
@@ -51,6 +52,9 @@ void TrapButton::OnTriggerEnter(engine::Collider& other) {
 
 void TrapButton::ChangeTrap() {
     isOpen = !isOpen;
+    if (pressSound) {
+        pressSound->Play();
+    }
     if (button) {
         engine::Tween::LocalMove(*button, isOpen ? kPressed : kRaised, kCapMoveSeconds);
     }
