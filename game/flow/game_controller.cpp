@@ -5,6 +5,7 @@
 #include "engine/scene/component_registration.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/common/haptics.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
 #include "game/flow/ui_main_manager.h"
@@ -72,6 +73,11 @@ void GameController::EndGame(bool iswin) {
     drawLine->SetEnabled(false);
     if (const engine::Handle<engine::AudioSource>& sound = iswin ? winSound : loseSound) {
         sound->Play();
+    }
+    if (iswin) {
+        Haptics::Win();
+    } else {
+        Haptics::Death();
     }
     onEndGame.Invoke(iswin);
     ending_ = StartRoutine(IEndGame(iswin));

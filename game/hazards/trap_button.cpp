@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
+#include "game/common/haptics.h"
 #include "game/common/scene_constants.h"
 #include "game/player/player.h"
 
@@ -55,6 +56,7 @@ void TrapButton::ChangeTrap() {
     if (pressSound) {
         pressSound->Play();
     }
+    Haptics::Tick();
     if (button) {
         engine::Tween::LocalMove(*button, isOpen ? kPressed : kRaised, kCapMoveSeconds);
     }
