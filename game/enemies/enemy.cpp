@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/routine/wait_for_seconds.h"
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
@@ -39,7 +40,9 @@ const auto kEnemyFields = [](auto& type) {
         .Field("speed", &Enemy::speed, 2.0f)
         .Field("alertSound", &Enemy::alertSound)
         .Field("shotSound", &Enemy::shotSound)
-        .Field("hitSound", &Enemy::hitSound);
+        .Field("hitSound", &Enemy::hitSound)
+        .Field("fxShot", &Enemy::fxShot)
+        .Field("stain", &Enemy::stain);
 };
 
 // The pause between the character freezing and the shot.
@@ -154,6 +157,13 @@ engine::Routine Enemy::CreateBullet(engine::Handle<Player> target) {
     if (shotSound) {
         shotSound->Play();
     }
+    if (fxShot) {
+        fxShot->Play();
+    }
+    // A pooled bullet still holds the streak of its last flight.
+    if (auto* streak = bullet->GetComponent<engine::TrailRenderer>()) {
+        streak->Clear();
+    }
     engine::Tween::LocalMove(*bullet->transform(), target->Center()->position(), kBulletSpeed)
         .SetSpeedBased()
         .OnComplete(
@@ -189,6 +199,9 @@ void Enemy::Ef(DieType dieType) {
             break;
         case DieType::None:
             fxBlood->Play();
+            if (stain) {
+                stain->SetActive(true);
+            }
             break;
         case DieType::Bullet:
         case DieType::Thorns:

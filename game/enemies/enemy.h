@@ -49,6 +49,10 @@ public:
     engine::Handle<engine::AudioSource> alertSound;
     engine::Handle<engine::AudioSource> shotSound;
     engine::Handle<engine::AudioSource> hitSound;
+    // The flash at the muzzle as the guard fires, and the stain left under
+    // a body that bled; each optional.
+    engine::Handle<engine::ParticleSystem> fxShot;
+    engine::Handle<engine::SceneObject> stain;
 
     // The patrol route: the route component's own list, so closing it and
     // reversing it change that list. Empty before the first frame.

@@ -31,6 +31,7 @@ const auto kPlayerFields = [](auto& type) {
         .Field("fxspark", &Player::fxspark)
         .Required()
         .Field("footstepSound", &Player::footstepSound)
+        .Field("stain", &Player::stain)
         .Operation("Dance", &Player::Dance);
 };
 
@@ -147,6 +148,9 @@ void Player::Ef(DieType dieType) {
         case DieType::Thorns:
         case DieType::Saw:
             fxblood->Play();
+            if (stain) {
+                stain->SetActive(true);
+            }
             break;
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/common/config.h"
 #include "game/common/ihuman.h"
@@ -43,6 +44,9 @@ public:
     engine::Handle<Config> config;
     // A step heard now and then while the character walks; optional.
     engine::Handle<engine::AudioSource> footstepSound;
+    // Shown where the body lies after a bloody death, until the level goes;
+    // optional.
+    engine::Handle<engine::SceneObject> stain;
     // Raised on every death, so whoever built the level decides what a death
     // means for the game; the character itself knows nothing above it.
     Norvale::Core::Runtime::Events::MulticastDelegate<DieType> onDie;
