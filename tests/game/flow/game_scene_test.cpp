@@ -180,9 +180,10 @@ INSTANTIATE_TEST_SUITE_P(WinAndFailPanels, EndButtonTest,
 TEST_F(GameSceneTest, TheRestartButtonRebuildsTheLevelBeingPlayedAndItsGoalShows) {
     ASSERT_TRUE(loaded.has_value());
     StepSeconds(0.5f);
-    const engine::Text* goal = loaded->Find("hud/goal")->GetComponent<engine::Text>();
+    engine::Text* goal = loaded->Find("hud/goal")->GetComponent<engine::Text>();
     EXPECT_EQ(goal->text, Template(0)->goal);
     EXPECT_FALSE(goal->text.empty());
+    EXPECT_GT(goal->GetMesh().currentVertCount(), 0) << "drawn with the font the scene names";
     TapObject("home/tap");
     StepSeconds(0.5f);
     const int firstId = Controller().level->GetInstanceID();
