@@ -7,10 +7,9 @@
 
 #include "app/runner/scene_path.h"
 #include "app/runner/scene_types.h"
-#include "app/web/page_cone_timing.h"
 #include "app/web/page_query.h"
-#include "app/web/page_replay.h"
 #include "app/web/page_status.h"
+#include "app/web/page_test_hooks.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/java_bridge.h"
@@ -60,9 +59,12 @@ int main() {
     if (!game.renderer->ok()) {
         return 1;
     }
-    PageReplay::Install(PageQuery::Hold());
-    PageConeTiming::Install();
+    PageTestHooks::Install();
     engine::WebMainLoop::Start(*game.canvas, game.world, *game.renderer,
-                               {[](int frame) { game.status.Update(frame); }, PageReplay::MayStep});
+                               {[](int frame) {
+                                    game.status.Update(frame);
+                                    PageTestHooks::AfterStep(frame);
+                                },
+                                PageTestHooks::MayStep});
     return 0;
 }
