@@ -17,6 +17,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/primitive_mesh.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/render_scale.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_types.h"
 #include "engine/render/renderer.h"

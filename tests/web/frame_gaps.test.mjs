@@ -1,0 +1,109 @@
+// Level 12, the busiest, played by its winning replay in real time on the
+// test page at a Pixel 7's size and pixel ratio, in Chromium's software
+// renderer: the gaps between the browser's animation frames while it plays,
+// and how many game steps a second the page makes. The replay's touches go
+// in from the page's own step hook, each just before its frame, so the game
+// is never held and still ends as recorded.
+//
+// Under CI (a small shared machine, where the software renderer has two
+// cores) the measure is a smoke: the figures are printed and the replay must
+// still end won, but the frame and speed goals hold only on a full machine.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { join } from "node:path";
+import { readReplay } from "./replay.mjs";
+import { launch, openPhone, phones, root, serve, status, testSite, waitForState } from "./support.mjs";
+
+const kSeconds = 10;
+const kGoalP95 = 20;
+const smoke = Boolean(process.env.CI);
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(testSite);
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+function percentile(sorted, p) {
+  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+}
+
+test("level 12's winning replay in real time at a Pixel 7's size keeps the display's rate", async () => {
+  const frames = readReplay(join(root, "tests", "levels", "level_12_win.txt"));
+  const { context, page, problems } = await openPhone(browser, server.address, {
+    phone: phones.pixel7,
+    query: "?level=12&hold",
+  });
+  await page.waitForFunction(() => typeof Module.holdAt === "function", null, { timeout: 30000 });
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  await page.evaluate((replay) => {
+    const events = new Map(replay.map(({ frame, events }) => [frame, events]));
+    const target = Module.canvas;
+    const kinds = { press: "touchstart", drag: "touchmove", release: "touchend" };
+    Module.onStep = (frame) => {
+      for (const { kind, x, z } of events.get(frame + 1) ?? []) {
+        const at = Module.floorToPage(x, z);
+        const touch = new Touch({
+          identifier: 1, target, clientX: at.x, clientY: at.y, pageX: at.x, pageY: at.y,
+          screenX: at.x, screenY: at.y, radiusX: 4, radiusY: 4, force: 1,
+        });
+        const touches = kind === "release" ? [] : [touch];
+        target.dispatchEvent(new TouchEvent(kinds[kind], {
+          touches, targetTouches: touches, changedTouches: [touch], bubbles: true, cancelable: true,
+        }));
+      }
+    };
+    window.frameTimes = [];
+    const tick = (now) => {
+      window.frameTimes.push(now);
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    Module.holdAt(-1);
+  }, frames);
+  const measure = smoke ? 3 : kSeconds;
+  // From the first route on, when every guard, the laser and the characters
+  // are all under way.
+  await page.waitForFunction(() => Number(document.getElementById("status").dataset.now) >= 40, null, {
+    timeout: 30000,
+  });
+  const start = await page.evaluate(() => ({
+    frames: window.frameTimes.length,
+    now: Number(document.getElementById("status").dataset.now),
+    at: performance.now(),
+  }));
+  await page.waitForTimeout(measure * 1000);
+  const end = await page.evaluate(() => ({
+    times: window.frameTimes,
+    now: Number(document.getElementById("status").dataset.now),
+    at: performance.now(),
+  }));
+  const times = end.times.slice(start.frames);
+  const gaps = times.slice(1).map((t, i) => t - times[i]);
+  const sorted = [...gaps].sort((a, b) => a - b);
+  const mean = gaps.reduce((a, b) => a + b, 0) / gaps.length;
+  const p95 = percentile(sorted, 95);
+  const p99 = percentile(sorted, 99);
+  const stepsPerSecond = ((end.now - start.now) * 1000) / (end.at - start.at);
+  console.log(
+    `web: level 12 at ${phones.pixel7.width}x${phones.pixel7.height} CSS px, ratio ` +
+      `${phones.pixel7.ratio}, drawing buffer ${canvas[0]}x${canvas[1]}: frame gaps over ` +
+      `${measure} s mean ${mean.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms, p99 ${p99.toFixed(1)} ms, ` +
+      `max ${sorted.at(-1).toFixed(1)} ms; ${stepsPerSecond.toFixed(1)} game steps a second`,
+  );
+  if (!smoke) {
+    assert.ok(p95 <= kGoalP95, `frame gap p95 ${p95.toFixed(1)} ms`);
+    assert.ok(stepsPerSecond >= 58, `the game made ${stepsPerSecond.toFixed(1)} steps a second`);
+  }
+  await waitForState(page, "won", 90000);
+  assert.equal((await status(page)).frame, 1051, "the replay ends won at its recorded frame");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
