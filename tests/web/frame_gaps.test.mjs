@@ -3,11 +3,8 @@
 // renderer: the gaps between the browser's animation frames while it plays,
 // and how many game steps a second the page makes. The replay's touches go
 // in from the page's own step hook, each just before its frame, so the game
-// is never held and still ends as recorded.
-//
-// Under CI (a small shared machine, where the software renderer has two
-// cores) the measure is a smoke: the figures are printed and the replay must
-// still end won, but the frame and speed goals hold only on a full machine.
+// is never held and still ends as recorded. It takes about 25 s, and holds
+// with the browser on two cores too.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
@@ -16,7 +13,6 @@ import { launch, openPhone, phones, root, serve, status, testSite, waitForState 
 
 const kSeconds = 10;
 const kGoalP95 = 20;
-const smoke = Boolean(process.env.CI);
 
 let server;
 let browser;
@@ -68,7 +64,6 @@ test("level 12's winning replay in real time at a Pixel 7's size keeps the displ
     requestAnimationFrame(tick);
     Module.holdAt(-1);
   }, frames);
-  const measure = smoke ? 3 : kSeconds;
   // From the first route on, when every guard, the laser and the characters
   // are all under way.
   await page.waitForFunction(() => Number(document.getElementById("status").dataset.now) >= 40, null, {
@@ -79,7 +74,7 @@ test("level 12's winning replay in real time at a Pixel 7's size keeps the displ
     now: Number(document.getElementById("status").dataset.now),
     at: performance.now(),
   }));
-  await page.waitForTimeout(measure * 1000);
+  await page.waitForTimeout(kSeconds * 1000);
   const end = await page.evaluate(() => ({
     times: window.frameTimes,
     now: Number(document.getElementById("status").dataset.now),
@@ -95,13 +90,11 @@ test("level 12's winning replay in real time at a Pixel 7's size keeps the displ
   console.log(
     `web: level 12 at ${phones.pixel7.width}x${phones.pixel7.height} CSS px, ratio ` +
       `${phones.pixel7.ratio}, drawing buffer ${canvas[0]}x${canvas[1]}: frame gaps over ` +
-      `${measure} s mean ${mean.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms, p99 ${p99.toFixed(1)} ms, ` +
+      `${kSeconds} s mean ${mean.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms, p99 ${p99.toFixed(1)} ms, ` +
       `max ${sorted.at(-1).toFixed(1)} ms; ${stepsPerSecond.toFixed(1)} game steps a second`,
   );
-  if (!smoke) {
-    assert.ok(p95 <= kGoalP95, `frame gap p95 ${p95.toFixed(1)} ms`);
-    assert.ok(stepsPerSecond >= 58, `the game made ${stepsPerSecond.toFixed(1)} steps a second`);
-  }
+  assert.ok(p95 <= kGoalP95, `frame gap p95 ${p95.toFixed(1)} ms`);
+  assert.ok(stepsPerSecond >= 58, `the game made ${stepsPerSecond.toFixed(1)} steps a second`);
   await waitForState(page, "won", 90000);
   assert.equal((await status(page)).frame, 1051, "the replay ends won at its recorded frame");
   assert.deepEqual(problems, []);
