@@ -37,7 +37,7 @@ test("level 12's winning replay in real time at a Pixel 7's size keeps the displ
     phone: phones.pixel7,
     query: "?level=12&hold",
   });
-  await page.waitForFunction(() => typeof Module.holdAt === "function", null, { timeout: 30000 });
+  await page.waitForFunction(() => typeof window.Module?.holdAt === "function", null, { timeout: 30000 });
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   await page.evaluate((replay) => {
     const events = new Map(replay.map(({ frame, events }) => [frame, events]));

@@ -184,7 +184,7 @@ for (const { level, replay, state, panel } of replayCases) {
   test(`level ${level}'s ${replay} replay played with touches ends ${state}`, async () => {
     const frames = replayOf(level, replay);
     const { context, page, touch, problems } = await openPhone(`?level=${level}&hold`);
-    await page.waitForFunction(() => typeof Module.holdAt === "function", null, { timeout: 30000 });
+    await page.waitForFunction(() => typeof window.Module?.holdAt === "function", null, { timeout: 30000 });
     await playReplay(page, touch, frames);
     await waitForState(page, state, 60000);
     // The end screen follows the outcome after the characters' dance.

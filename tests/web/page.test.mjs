@@ -1,10 +1,10 @@
 // The page players load, as a phone meets it: what a first visit downloads
 // and how soon the home screen shows, on loopback and on a slow mobile
 // network; play with the network off after one visit; a new build replacing
-// the cache; the message when WebGL 2 is missing; and the page's manners on a
-// phone (no selection or context menu, status hidden, log lines at their
-// level, a hint on a phone held sideways). Screenshots at four phone shapes go
-// to build/web/screenshots.
+// the cache; the messages when WebGL 2 is missing or a download fails; and
+// the page's manners on a phone (no selection or context menu, status hidden,
+// log lines at their level, a hint on a phone held sideways). Screenshots at
+// four phone shapes go to build/web/screenshots.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -195,6 +195,20 @@ test("without WebGL the page says so within 2 s", async () => {
   }
 });
 
+test("a download that fails says so and offers to try again", async () => {
+  const { context, page } = await openPhone(browser, server.address, { go: false });
+  await page.route("**/game.wasm", (route) => route.abort("internetdisconnected"));
+  await page.goto(server.address);
+  await page.waitForFunction(
+    () => document.getElementById("loading-message").textContent.includes("could not be downloaded"),
+    null,
+    { timeout: 5000, polling: 50 },
+  );
+  assert.ok(await page.isVisible("#loading button"), "a button to try again");
+  assert.equal(await page.isVisible("#loading .bar"), false, "no bar left waiting");
+  await context.close();
+});
+
 test("the page keeps a phone's manners", async () => {
   const { context, page, messages } = await openPhone(browser, server.address, { phone: phones.pixel7 });
   await waitForState(page, "home");
@@ -208,8 +222,10 @@ test("the page keeps a phone's manners", async () => {
       selection: style.userSelect || style.webkitUserSelect,
       viewport: document.querySelector("meta[name=viewport]").content,
       manifest: document.querySelector("link[rel=manifest]").href,
+      hooks: ["holdAt", "floorToPage", "timeConeFan", "_PageReplayHoldAt"].filter((name) => name in Module),
     };
   });
+  assert.deepEqual(manners.hooks, [], "the tests' hooks are built into the test page only");
   assert.equal(manners.menuBlocked, true, "a long press opens no context menu");
   assert.equal(manners.selection, "none");
   assert.match(manners.viewport, /viewport-fit=cover/);
