@@ -71,7 +71,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakedPixelHeight
 }
 
 std::shared_ptr<Font> Font::Bake(std::string_view bytes, float bakedPixelHeight) {
-    // stb reads the face in place and needs no alignment, only its bytes.
+    // stb reads the face as unsigned bytes, in place, for the whole bake.
     const std::vector<unsigned char> data(bytes.begin(), bytes.end());
     stbtt_fontinfo info;
     const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
