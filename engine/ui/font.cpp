@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <bitset>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -46,6 +47,34 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     return code;
 }
 
+// Whether every table the face's directory lists lies inside the file. stb
+// follows the directory's offsets without knowing the file's size, so a
+// truncated or damaged file would have it read past the end.
+bool TablesFit(const std::vector<unsigned char>& data, int face) {
+    const auto read = [&data](std::size_t at, int bytes) {
+        std::uint64_t value = 0;
+        for (int k = 0; k < bytes; ++k) {
+            value = (value << 8) | data[at + static_cast<std::size_t>(k)];
+        }
+        return value;
+    };
+    const auto start = static_cast<std::size_t>(face);
+    if (start + 12 > data.size()) {
+        return false;
+    }
+    const std::uint64_t tables = read(start + 4, 2);
+    if (start + 12 + tables * 16 > data.size()) {
+        return false;
+    }
+    for (std::uint64_t t = 0; t < tables; ++t) {
+        const std::size_t record = start + 12 + static_cast<std::size_t>(t) * 16;
+        if (read(record + 8, 4) + read(record + 12, 4) > data.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Font::Baked {
@@ -74,8 +103,9 @@ std::shared_ptr<Font> Font::Bake(std::string_view bytes, float bakedPixelHeight)
     // stb reads the face as unsigned bytes, in place, for the whole bake.
     const std::vector<unsigned char> data(bytes.begin(), bytes.end());
     stbtt_fontinfo info;
-    const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
-    if (offset < 0 || stbtt_InitFont(&info, data.data(), offset) == 0) {
+    // A collection's header alone is 16 bytes.
+    const int offset = data.size() < 16 ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+    if (offset < 0 || !TablesFit(data, offset) || stbtt_InitFont(&info, data.data(), offset) == 0) {
         return nullptr;
     }
     auto baked = std::make_shared<Baked>();

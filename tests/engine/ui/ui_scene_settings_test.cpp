@@ -41,6 +41,9 @@ protected:
         RegisterUiTypes();
         assets.Set("fonts/face.ttf", ShippedFontBytes());
         assets.Set("fonts/notes.txt", "not a font");
+        const std::string font = ShippedFontBytes();
+        // Its last table cut off, as a copy that stopped short leaves it.
+        assets.Set("fonts/cut.ttf", font.substr(0, font.size() - 12));
     }
 
     std::optional<LoadedScene> Load(const std::string& font) {
@@ -79,6 +82,8 @@ TEST_F(UiSceneSettingsTest, ABadFontSettingLoadsNothingAndSaysWhatIsWrong) {
          R"(expected a font file of these assets, found "fonts/gone.ttf", which does not exist)"},
         {R"("fonts/notes.txt")",
          R"(expected a TrueType font, found "fonts/notes.txt", which is not one)"},
+        {R"("fonts/cut.ttf")",
+         R"(expected a TrueType font, found "fonts/cut.ttf", which is not one)"},
     };
     for (const auto& c : cases) {
         log.Clear();
