@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-// What the headless runner was asked to do:
-//   runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]
+// What the headless runner was asked to do; see Help() for the options.
 struct RunnerArguments {
     static constexpr int kDefaultFrames = 600;
     static constexpr const char* kUsage =
@@ -21,8 +20,13 @@ struct RunnerArguments {
     std::string replay;
     // The level to start at, counted from 1; 0 keeps the scene's own.
     int level = 0;
+    // Writes the JSON Schema of every registered type instead of running.
+    bool schema = false;
+    bool help = false;
 
     // The arguments, or nullopt with `problem` saying what is wrong.
     static std::optional<RunnerArguments> Parse(int argc, const char* const* argv,
                                                 std::string& problem);
+    // The usage line and every option.
+    static std::string Help();
 };

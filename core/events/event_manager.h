@@ -97,7 +97,7 @@ public:
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
 
-    // The program-wide bus, created on first use.
+    // The current world's bus, created on its first use in that world.
     static EventManager& Instance();
 
     // Registering a listener that is already registered changes nothing, so it

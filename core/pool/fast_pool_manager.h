@@ -18,8 +18,9 @@ namespace Norvale::Core::Runtime::Pool {
 // template's instance identifier; one made with an explicit ID by that ID, so
 // it is never found by its template.
 //
-// The static operations act on the registered manager, the first to wake.
-// With no manager in the scene they log an error and do nothing.
+// The static operations act on the registered manager of the current world,
+// the first to wake there. With no manager in the scene they log an error and
+// do nothing.
 class FastPoolManager : public engine::Behaviour {
 public:
     using PoolMap = std::map<int, std::unique_ptr<FastPool>>;
@@ -30,7 +31,7 @@ public:
 
     static void Register();
 
-    static FastPoolManager* Instance() { return instance_.Get(); }
+    static FastPoolManager* Instance();
 
     // The pool registered for the template, unchanged, or a new one.
     static FastPool* CreatePool(engine::SceneObject* prefab, bool warmOnLoad, int preloadCount,
@@ -71,6 +72,11 @@ protected:
     void Awake() override;
 
 private:
+    // The world's registered manager, whoever it is.
+    struct Registration {
+        engine::Handle<FastPoolManager> instance;
+    };
+
     // The registered manager, or null with an error naming what needed it.
     static FastPoolManager* Required();
     FastPool* Add(int id, std::unique_ptr<FastPool> pool);
@@ -79,8 +85,6 @@ private:
     PoolMap pools_;
     std::vector<std::unique_ptr<FastPool>> retired_;
     engine::Handle<engine::Transform> curTransform_;
-
-    static inline engine::Handle<FastPoolManager> instance_;
 };
 
 }  // namespace Norvale::Core::Runtime::Pool

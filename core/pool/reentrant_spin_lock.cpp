@@ -5,19 +5,34 @@
 namespace Norvale::Core::Runtime::Pool {
 namespace {
 
-// Polls before giving up the time slice: a pool holds its lock for a push or
-// a pop, so the holder is usually done within a few polls.
-constexpr int kPollsBeforeYield = 64;
+// Waiters back off for a doubling number of pauses between looks at the lock,
+// so that under contention the holder is not slowed by every waiter pulling
+// the lock's cache line at once; past the longest wait they give up the time
+// slice, since the holder may itself be waiting for a core.
+constexpr int kFirstBackoff = 4;
+constexpr int kLongestBackoff = 8192;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 }  // namespace
 
 void ReentrantSpinLock::WaitAndTake(const void* self) {
+    int backoff = kFirstBackoff;
     for (;;) {
-        int polls = 0;
         while (owner_.load(std::memory_order_relaxed) != nullptr) {
-            if (++polls >= kPollsBeforeYield) {
+            for (int i = 0; i < backoff; ++i) {
+                Pause();
+            }
+            if (backoff < kLongestBackoff) {
+                backoff *= 2;
+            } else {
                 std::this_thread::yield();
-                polls = 0;
             }
         }
         const void* nobody = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/scene/world_system.h"
@@ -15,9 +17,14 @@ class SceneFont : public WorldSystem {
 public:
     const std::shared_ptr<Font>& font() const { return font_; }
     void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
+    // The font baked from a font file's bytes, or null when they are not
+    // one. Baking takes milliseconds and a megabyte of atlas, and a world
+    // loads the same file with every scene: each file is baked once a world.
+    std::shared_ptr<Font> Baked(const std::string& bytes);
 
 private:
     std::shared_ptr<Font> font_;
+    std::map<std::string, std::shared_ptr<Font>> baked_;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/ui_scene_settings.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -18,22 +17,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-// Baking a face takes milliseconds and a megabyte of atlas, and every world
-// of a run (a benchmark's, a test's) loads the same file: each font's bytes
-// are baked once per run.
-std::shared_ptr<Font> BakedOnce(const std::string& bytes) {
-    static std::map<std::string, std::shared_ptr<Font>> baked;
-    const auto it = baked.find(bytes);
-    if (it != baked.end()) {
-        return it->second;
-    }
-    std::shared_ptr<Font> font = Font::Bake(bytes);
-    if (font) {
-        baked.emplace(bytes, font);
-    }
-    return font;
-}
 
 SceneSettingRegistry::Apply ReadFont(const Json* setting, const SceneFileLocation& where,
                                      const AssetSource& assets) {
@@ -54,7 +37,8 @@ SceneSettingRegistry::Apply ReadFont(const Json* setting, const SceneFileLocatio
                                              FieldReader::Describe(*setting) +
                                              ", which does not exist");
         }
-        font = BakedOnce(*bytes);
+        // Baked for the world the scene loads into, which keeps its fonts.
+        font = World::Current().State<SceneFont>().Baked(*bytes);
         if (!font) {
             SceneFileError::Throw(where, "expected a TrueType font, found " +
                                              FieldReader::Describe(*setting) +

@@ -217,6 +217,8 @@ bool SdlWindow::PollEvents() {
                     SetFullscreen(!fullscreen_);
                 } else if (event.key.keysym.sym == SDLK_ESCAPE && fullscreen_) {
                     SetFullscreen(false);
+                } else if (event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0) {
+                    refreshRequested_ = true;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -10,9 +11,10 @@ class ScaledFramebuffer;
 // The desktop window: an SDL2 window with a GL context, resizable and aware
 // of high-DPI displays. It turns mouse and touch events into pointer events
 // for Input, keeps Screen at the size frames are drawn at, toggles full
-// screen on F11 and reports when it is minimised so the game can pause. A
-// window with more pixels than RenderScale allows draws its frames at fewer
-// into a ScaledFramebuffer and stretches them over its own.
+// screen on F11, takes F5 as a request to refresh and reports when it is
+// minimised so the game can pause. A window with more pixels than
+// RenderScale allows draws its frames at fewer into a ScaledFramebuffer and
+// stretches them over its own.
 class SdlWindow {
 public:
     struct Options {
@@ -32,6 +34,8 @@ public:
 
     // Handles every pending event; false once the window has been asked to close.
     bool PollEvents();
+    // Whether F5, the desktop's refresh key, was pressed since the last call.
+    bool TakeRefreshRequest() { return std::exchange(refreshRequested_, false); }
     void SwapBuffers();
     bool minimized() const { return minimized_; }
     bool fullscreen() const { return fullscreen_; }
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<ScaledFramebuffer> scaled_;
     bool minimized_ = false;
     bool fullscreen_ = false;
+    bool refreshRequested_ = false;
     bool gles_ = false;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game/input_script.h"
+#include "app/session/input_script.h"
 
 namespace {
 

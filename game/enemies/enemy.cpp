@@ -8,8 +8,10 @@
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
 #include "game/common/animator_paramater.h"
+#include "game/common/fall_clear.h"
 #include "game/common/scene_constants.h"
 #include "game/common/object_pool.h"
+#include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player.h"
 
@@ -44,6 +46,8 @@ constexpr float kBulletSpeed = 30.0f;
 constexpr int kPathResolution = 10;
 // How far ahead along the route the guard looks, as a share of its length.
 constexpr float kLookAhead = 0.01f;
+// How far behind it a guard's body reaches once it has toppled.
+constexpr float kFallReach = 2.4f;
 
 }  // namespace
 
@@ -107,7 +111,9 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Enemy::Attack(Player& target) {
-    if (die) {
+    // Once the game is decided the characters dance; a guard that opened fire
+    // now would shoot into the end screen's tableau.
+    if (die || GameController::GameIsOver()) {
         return;
     }
     colldier->SetEnabled(false);
@@ -123,8 +129,9 @@ void Enemy::Attack(Player& target) {
 engine::Routine Enemy::CreateBullet(engine::Handle<Player> target) {
     target->Stop();
     co_await kAim;
-    // A level rebuilt during the wait takes its characters with it.
-    if (!target) {
+    // A level rebuilt during the wait takes its characters with it; a game
+    // won during the aim is not shot at.
+    if (!target || GameController::GameIsOver()) {
         co_return;
     }
     GameManager* manager = GameManager::Instance();
@@ -141,7 +148,7 @@ engine::Routine Enemy::CreateBullet(engine::Handle<Player> target) {
     engine::Tween::LocalMove(*bullet->transform(), target->Center()->position(), kBulletSpeed)
         .SetSpeedBased()
         .OnComplete([target, holder, shot = engine::Handle<engine::SceneObject>(bullet)] {
-            if (target) {
+            if (target && !GameController::GameIsOver()) {
                 target->Die(DieType::Bullet);
             }
             if (holder && shot) {
@@ -159,6 +166,7 @@ void Enemy::Die(DieType diefType) {
     fieldofview->SetActive(false);
     Ef(diefType);
     engine::Tween::Kill(*transform());
+    TurnToFallClear(*transform(), kFallReach);
 }
 
 void Enemy::Ef(DieType dieType) {

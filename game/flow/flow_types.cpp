@@ -8,6 +8,7 @@
 #include "game/flow/goal_text.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
+#include "game/flow/play_controls.h"
 #include "game/flow/ui_main_manager.h"
 
 void RegisterFlowTypes() {
@@ -19,5 +20,6 @@ void RegisterFlowTypes() {
     GoalText::Register();
     HomeCanvas::Register();
     Level::Register();
+    PlayControls::Register();
     UIMainManager::Register();
 }

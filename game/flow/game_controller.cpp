@@ -63,12 +63,24 @@ void GameController::Retry() {
 }
 
 void GameController::EndGame(bool iswin) {
+    if (gameOver_) {
+        return;
+    }
+    gameOver_ = true;
     drawLine->SetEnabled(false);
     onEndGame.Invoke(iswin);
-    StartRoutine(IEndGame(iswin));
+    ending_ = StartRoutine(IEndGame(iswin));
+}
+
+bool GameController::GameIsOver() {
+    const GameController* controller = Instance();
+    return controller != nullptr && controller->isGameOver();
 }
 
 engine::Routine GameController::CreateLevel() {
+    StopRoutine(ending_);
+    ending_ = {};
+    gameOver_ = false;
     if (level) {
         engine::Object::Destroy(level->sceneObject());
     }

@@ -29,6 +29,11 @@ void DoorSafe::Open() {
 
 engine::Routine DoorSafe::OpenDoor() {
     co_await kOpeningDelay;
+    // A character who died while the thief worked the lock lost the game:
+    // the safe stays shut, as the fail panel says.
+    if (GameController::GameIsOver()) {
+        co_return;
+    }
     if (door) {
         engine::Tween::LocalRotate(*door, kOpenAngles, kSwingSeconds);
     }

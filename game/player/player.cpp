@@ -9,6 +9,7 @@
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
 #include "game/common/animator_paramater.h"
+#include "game/common/fall_clear.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr engine::WaitForSeconds kAttackLength{2.0f};
 constexpr int kPathResolution = 10;
 // How far ahead along the route the character looks, as a share of its length.
 constexpr float kLookAhead = 0.1f;
+// How far behind it a character's body reaches once it has toppled.
+constexpr float kFallReach = 2.5f;
 
 }  // namespace
 
@@ -97,6 +100,7 @@ void Player::Die(DieType dieType) {
     collider->SetEnabled(false);
     Trigger(AnimatorParamater::Die);
     engine::Tween::Kill(*transform());
+    TurnToFallClear(*transform(), kFallReach);
     Ef(dieType);
     onDie.Invoke(dieType);
 }

@@ -25,7 +25,7 @@ CommandRun RunGame(const std::string& arguments, const std::string& environment 
 
 constexpr const char* kUsage =
     "usage: game [scene.json] [--frames N] [--screenshot FILE.png] [--size WxH] "
-    "[--script FILE] [--seed S] [--hand] [--help]\n";
+    "[--script FILE] [--seed S] [--level K] [--hand] [--help]\n";
 
 TEST(GameTest, HelpPrintsTheOptionsAndTheScriptFormatAndExitsWithZero) {
     const CommandRun run = RunGame("--help");
@@ -50,6 +50,10 @@ TEST(GameTest, BadArgumentsAndBadScriptsExitWithTwoBeforeAnythingLoads) {
          "press, drag, release or screenshot after the frame, found \"lift\"\n"},
         {"--script tests/app/game/fixtures/none.txt",
          "game: tests/app/game/fixtures/none.txt: there is no such file, or it cannot be read\n"},
+        {"--level 0",
+         "game: --level takes a level number, 1 or more, not \"0\"\n" + std::string(kUsage)},
+        // The same check and words as the runner's, once the scene is loaded.
+        {"--level 13", "game: --level 13: the scene has levels 1 to 12\n"},
     };
     for (const auto& [arguments, output] : cases) {
         const CommandRun run = RunGame(arguments);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/scene_types.h"
+#include "app/session/scene_types.h"
 #include "engine/data/loaded_scene.h"
 #include "engine/data/scene_loader.h"
 #include "engine/math/vector3.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/runner/scene_types.h"
+#include "app/session/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"

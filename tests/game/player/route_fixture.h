@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session/scene_types.h"
 #include "engine/data/loaded_scene.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
@@ -15,12 +16,11 @@
 #include "engine/render/camera.h"
 #include "game/common/animator_paramater.h"
 #include "game/common/common_types.h"
+#include "game/common/scene_constants.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level.h"
-#include "game/common/scene_constants.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
-#include "app/runner/scene_types.h"
 #include "tests/game/player/project_assets.h"
 #include "tests/support/world_fixture.h"
 

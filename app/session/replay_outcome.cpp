@@ -1,4 +1,4 @@
-#include "app/runner/replay_outcome.h"
+#include "app/session/replay_outcome.h"
 
 std::string ReplayOutcome::Line() const {
     switch (result) {

@@ -1,4 +1,4 @@
-#include "app/runner/replay_run.h"
+#include "app/session/game_session.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/runner/scene_types.h"
-#include "engine/data/loaded_scene.h"
-#include "engine/data/scene_loader.h"
+#include "engine/platform/log_capture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/object.h"
@@ -18,7 +16,6 @@
 #include "game/flow/game_controller.h"
 #include "game/player/player.h"
 #include "tests/game/player/project_assets.h"
-#include "tests/support/world_fixture.h"
 
 namespace {
 
@@ -53,7 +50,7 @@ protected:
 // A room seen from above: the thief at the origin and a finish 4 units north
 // of it, which wins in level 1 and kills in level 2. The home screen's
 // full-screen button starts play, as in the game.
-class ReplayRunTest : public engine::test::WorldFixture {
+class GameSessionTest : public ::testing::Test {
 protected:
     static constexpr const char* kLevel = R"({ "format": 1, "objects": [
         { "id": "room", "components": [ { "type": "Level", "players": [ { "ref": "thief" } ] } ] },
@@ -61,8 +58,8 @@ protected:
         { "id": "finish", "parent": "room", "position": [0, 0, 4],
           "components": [ { "type": "Finish", "win": WIN } ] } ] })";
 
-    ReplayRunTest() {
-        RegisterSceneTypes();
+    GameSessionTest() {
+        GameSession::RegisterTypes();
         engine::RegisterComponent<Finish>("Finish",
                                           [](auto& type) { type.Field("win", &Finish::win); });
         for (const auto& [name, win] : {std::pair{"win", "true"}, std::pair{"lose", "false"}}) {
@@ -103,10 +100,7 @@ protected:
                 "drawLine": { "ref": "draw" } } ] } ] })");
     }
 
-    bool Load() {
-        loaded = engine::SceneLoader(assets).Load("scenes/replay.json");
-        return loaded.has_value();
-    }
+    bool Load() { return session.Load(); }
 
     static InputScript Script(const std::string& text) {
         std::string problem;
@@ -131,8 +125,9 @@ protected:
         "32 drag 0 4\n"
         "33 release 0 4\n";
 
+    engine::LogCapture log;
     ProjectAssets assets;
-    std::optional<engine::LoadedScene> loaded;
+    GameSession session{{"scenes/replay.json", 0, &assets}};
 };
 
 struct OutcomeCase {
@@ -140,7 +135,7 @@ struct OutcomeCase {
     ReplayOutcome::Result result;
 };
 
-class ReplayOutcomeTest : public ReplayRunTest,
+class ReplayOutcomeTest : public GameSessionTest,
                           public ::testing::WithParamInterface<OutcomeCase> {};
 
 // The walk takes a second, so the end comes about sixty frames after the
@@ -148,15 +143,16 @@ class ReplayOutcomeTest : public ReplayRunTest,
 TEST_P(ReplayOutcomeTest, TheOutcomeIsTheGamesEndAndTheFrameItCameIn) {
     ASSERT_TRUE(Load());
     std::string problem;
-    ASSERT_TRUE(ReplayRun::ChooseLevel(GetParam().level, problem)) << problem;
+    ASSERT_TRUE(session.ChooseLevel(GetParam().level, problem)) << problem;
 
-    const ReplayOutcome outcome = ReplayRun::Play(world, Script(kWalkToFinish), 1000);
+    const ReplayOutcome outcome = session.Play(Script(kWalkToFinish), 1000);
 
     EXPECT_EQ(outcome.result, GetParam().result);
     EXPECT_EQ(outcome.frame, FinishFiredAt());
     EXPECT_GT(outcome.frame, 80);
     EXPECT_LT(outcome.frame, 110);
-    EXPECT_EQ(world.frameCount(), outcome.frame);
+    EXPECT_EQ(session.world().frameCount(), outcome.frame);
+    EXPECT_EQ(session.outcome(), outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ReplayOutcomeTest,
@@ -166,42 +162,57 @@ INSTANTIATE_TEST_SUITE_P(Levels, ReplayOutcomeTest,
                              return run.param.result == ReplayOutcome::Result::Won ? "Won" : "Lost";
                          });
 
-TEST_F(ReplayRunTest, WithoutAnEndTheRunStopsAfterItsFramesWithNoOutcome) {
+TEST_F(GameSessionTest, WithoutAnEndTheRunStopsAfterItsFramesWithNoOutcome) {
     ASSERT_TRUE(Load());
     // The route goes south, away from the finish.
     const InputScript script =
         Script("20 down 360 640\n21 up 360 640\n30 press 0 0\n31 drag 0 -3\n32 release 0 -3\n");
 
-    const ReplayOutcome outcome = ReplayRun::Play(world, script, ReplayRun::DefaultFrames(script));
+    const ReplayOutcome outcome = session.Play(script, GameSession::DefaultFrames(script));
 
     EXPECT_EQ(outcome, ReplayOutcome{});
     EXPECT_EQ(outcome.Line(), "outcome: none");
-    EXPECT_EQ(world.frameCount(), 32 + 600);
+    EXPECT_EQ(session.world().frameCount(), 32 + 600);
     EXPECT_EQ(FinishFiredAt(), 0);
 }
 
 // Without the tap, drawing is never switched on and the route never drawn.
-TEST_F(ReplayRunTest, ARouteDrawnBeforeTheTapToPlayDoesNothing) {
+TEST_F(GameSessionTest, ARouteDrawnBeforeTheTapToPlayDoesNothing) {
     ASSERT_TRUE(Load());
     const InputScript script = Script("30 press 0 0\n31 drag 0 2\n32 drag 0 4\n33 release 0 4\n");
-    EXPECT_EQ(ReplayRun::Play(world, script, 300).result, ReplayOutcome::Result::None);
+    EXPECT_EQ(session.Play(script, 300).result, ReplayOutcome::Result::None);
 }
 
-TEST_F(ReplayRunTest, OnlyLevelsTheSceneHasCanBeChosen) {
+TEST_F(GameSessionTest, OnlyLevelsTheSceneHasCanBeChosen) {
     ASSERT_TRUE(Load());
     std::string problem;
-    EXPECT_FALSE(ReplayRun::ChooseLevel(3, problem));
-    EXPECT_EQ(problem, "--level 3: the scene has levels 1 to 2");
-    EXPECT_FALSE(ReplayRun::ChooseLevel(0, problem));
-    EXPECT_EQ(problem, "--level 0: the scene has levels 1 to 2");
+    EXPECT_FALSE(session.ChooseLevel(3, problem));
+    EXPECT_EQ(problem, "the scene has levels 1 to 2");
+    EXPECT_FALSE(session.ChooseLevel(0, problem));
+    EXPECT_EQ(problem, "the scene has levels 1 to 2");
 }
 
-TEST(ReplayRunFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEventWithoutOverflowing) {
+// A restart plays the same game from its start in a fresh world: the same
+// level, the same outcome in the same frame.
+TEST_F(GameSessionTest, ARestartPlaysTheSameGameAgainAtTheChosenLevel) {
+    ASSERT_TRUE(Load());
+    std::string problem;
+    ASSERT_TRUE(session.ChooseLevel(2, problem)) << problem;
+    const ReplayOutcome first = session.Play(Script(kWalkToFinish), 1000);
+    ASSERT_EQ(first.result, ReplayOutcome::Result::Lost);
+
+    ASSERT_TRUE(session.Restart());
+    EXPECT_EQ(session.outcome(), ReplayOutcome{});
+    EXPECT_EQ(session.world().frameCount(), 0);
+    EXPECT_EQ(session.Play(Script(kWalkToFinish), 1000), first);
+}
+
+TEST(GameSessionFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEventWithoutOverflowing) {
     std::string problem;
     const auto frames = [&problem](const std::string& text) {
         const std::optional<InputScript> script = InputScript::Parse(text, problem);
         EXPECT_TRUE(script.has_value()) << problem;
-        return script ? ReplayRun::DefaultFrames(*script) : -1;
+        return script ? GameSession::DefaultFrames(*script) : -1;
     };
     EXPECT_EQ(frames(""), 600);
     EXPECT_EQ(frames("5 press 0 0\n90 release 0 0\n"), 690);

@@ -1,4 +1,4 @@
-#include "app/runner/scene_types.h"
+#include "app/session/scene_types.h"
 
 #include "core/pool/pool_types.h"
 #include "core/process/process_types.h"

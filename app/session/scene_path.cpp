@@ -1,4 +1,4 @@
-#include "app/runner/scene_path.h"
+#include "app/session/scene_path.h"
 
 #include <system_error>
 

@@ -1,9 +1,9 @@
-#include "app/game/script_player.h"
+#include "app/session/script_player.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "app/game/screenshot_file.h"
+#include "app/session/screenshot_file.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
 #include "engine/math/vector3.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/game/input_script.h"
+#include "app/session/input_script.h"
 
 namespace engine {
 class Renderer;

@@ -1,4 +1,4 @@
-#include "app/game/screenshot_file.h"
+#include "app/session/screenshot_file.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "app/game/script_player.h"
+#include "app/session/script_player.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/game/input_script.h"
+#include "app/session/input_script.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 // are turned into pixels when their frame comes, so a replay written with them
 // plays the same on any window size.
 
-#include "app/game/input_script.h"
+#include "app/session/input_script.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,7 +30,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "app/game/screenshot_file.h"
+#include "app/session/screenshot_file.h"
 
 namespace {
 
