@@ -23,8 +23,10 @@
 #include "app/session/input_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,8 +66,17 @@ bool ParseNumber(std::string_view text, T& value) {
     return !text.empty() && error == std::errc() && stop == end;
 }
 
+// The web build's standard library reads no floating-point numbers with
+// from_chars, so coordinates go through strtof, whole words only.
 bool ParseCoordinate(std::string_view text, float& value) {
-    return ParseNumber(text, value) && std::isfinite(value);
+    if (text.empty() || text.front() == '+' ||
+        std::isspace(static_cast<unsigned char>(text.front()))) {
+        return false;
+    }
+    const std::string word(text);
+    char* stop = nullptr;
+    value = std::strtof(word.c_str(), &stop);
+    return stop == word.c_str() + word.size() && std::isfinite(value);
 }
 
 // Reads one line that is not blank or a comment; false with `problem` set.
