@@ -23,7 +23,6 @@
 #include "app/session/input_script.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -67,10 +66,10 @@ bool ParseNumber(std::string_view text, T& value) {
 }
 
 // The web build's standard library reads no floating-point numbers with
-// from_chars, so coordinates go through strtof, whole words only.
+// from_chars, so coordinates go through strtof; only plain decimal words
+// ("-2.5", "1e3") are numbers, as from_chars would have it.
 bool ParseCoordinate(std::string_view text, float& value) {
-    if (text.empty() || text.front() == '+' ||
-        std::isspace(static_cast<unsigned char>(text.front()))) {
+    if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string_view::npos) {
         return false;
     }
     const std::string word(text);
