@@ -26,7 +26,7 @@ public:
     static std::shared_ptr<Font> Load(const std::string& path, float bakedPixelHeight = 48.0f);
     // The same from a font file's bytes; null, logging nothing, when they
     // are not a TrueType font, so the caller says where they came from.
-    static std::shared_ptr<Font> Bake(std::string_view data, float bakedPixelHeight = 48.0f);
+    static std::shared_ptr<Font> Bake(std::string_view bytes, float bakedPixelHeight = 48.0f);
 
     float bakedPixelHeight() const { return bakedPixelHeight_; }
     float ascent() const { return ascent_; }
