@@ -209,6 +209,15 @@ test("a download that fails says so and offers to try again", async () => {
   await context.close();
 });
 
+test("a level the game does not have is one line on the page, and level 1 plays", async () => {
+  const { context, page } = await openPhone(browser, server.address, { query: "?level=99" });
+  await waitForState(page, "home");
+  const notice = await page.textContent("#notice");
+  assert.match(notice, /^\?level=99: .*; playing level 1$/);
+  assert.ok(await page.isVisible("#notice"));
+  await context.close();
+});
+
 test("the page keeps a phone's manners", async () => {
   const { context, page, messages } = await openPhone(browser, server.address, { phone: phones.pixel7 });
   await waitForState(page, "home");
