@@ -241,6 +241,12 @@ test("the page keeps a phone's manners", async () => {
   const manifest = await (await fetch(manners.manifest)).json();
   assert.equal(manifest.orientation, "portrait");
   assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512"));
+  for (const icon of [...manifest.icons, { src: "apple-touch-icon.png", sizes: "180x180" }]) {
+    const png = Buffer.from(await (await fetch(new URL(icon.src, manners.manifest))).arrayBuffer());
+    // A PNG's header holds its width and height at bytes 16 and 20.
+    const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+    assert.equal(size, icon.sizes, icon.src);
+  }
   const misfiled = messages.filter((m) => m.type !== "info" && m.text.startsWith("[info]"));
   assert.deepEqual(misfiled, [], "info lines go to console.info");
   assert.deepEqual(
