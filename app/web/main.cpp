@@ -9,10 +9,9 @@
 #include <string>
 
 #include "app/session/game_session.h"
-#include "app/web/page_cone_timing.h"
 #include "app/web/page_query.h"
-#include "app/web/page_replay.h"
 #include "app/web/page_status.h"
+#include "app/web/page_test_hooks.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/openal_audio_device.h"
 #include "engine/platform/java_bridge.h"
@@ -76,9 +75,12 @@ int main() {
         game.session.world().State<engine::AudioSystem>().SetDevice(std::move(speaker));
         engine::AudioUnlock::Install();
     }
-    PageReplay::Install(PageQuery::Hold());
-    PageConeTiming::Install();
+    PageTestHooks::Install();
     engine::WebMainLoop::Start(*game.canvas, game.session.world(), *game.renderer,
-                               {[](int frame) { game.status.Update(frame); }, PageReplay::MayStep});
+                               {[](int frame) {
+                                    game.status.Update(frame);
+                                    PageTestHooks::AfterStep(frame);
+                                },
+                                PageTestHooks::MayStep});
     return 0;
 }
