@@ -50,7 +50,10 @@ function audioState(page) {
 
 test("a touch starts the audio and a win is heard", async () => {
   const { context, page, touch, problems } = await openRecording("?level=1&hold");
-  assert.notEqual(await audioState(page), "running", "browsers start audio only on a gesture");
+  // Headless Chromium lets a page start its audio before any gesture; a
+  // phone's browser holds it suspended, as here, until the player touches.
+  await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
+  assert.equal(await audioState(page), "suspended");
   await playReplay(page, touch, replayOf(1, "win"));
   assert.equal(await audioState(page), "running");
   await waitForState(page, "won", 60000);
