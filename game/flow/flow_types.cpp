@@ -8,7 +8,11 @@
 #include "game/flow/goal_text.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
+#include "game/flow/level_cell.h"
+#include "game/flow/level_name.h"
+#include "game/flow/level_select.h"
 #include "game/flow/play_controls.h"
+#include "game/flow/setting_toggle.h"
 #include "game/flow/ui_main_manager.h"
 
 void RegisterFlowTypes() {
@@ -20,6 +24,10 @@ void RegisterFlowTypes() {
     GoalText::Register();
     HomeCanvas::Register();
     Level::Register();
+    LevelCell::Register();
+    LevelName::Register();
+    LevelSelect::Register();
     PlayControls::Register();
+    SettingToggle::Register();
     UIMainManager::Register();
 }
