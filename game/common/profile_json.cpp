@@ -7,6 +7,8 @@
 namespace {
 
 using Json = nlohmann::json;
+// Written with "format" first, as a person reading the file expects.
+using OrderedJson = nlohmann::ordered_json;
 
 // A value of the document shown in a message, cut to a few characters so a
 // huge string cannot make a huge line.
@@ -76,7 +78,8 @@ bool ReadWon(const Json& value, std::vector<int>& won, std::string& problem) {
     for (const Json& entry : value) {
         int place = 0;
         if (!ReadLevel(entry, place)) {
-            problem = LevelProblem("WonLevels", entry);
+            problem = "\"WonLevels\" should hold whole numbers from 0 to " +
+                      std::to_string(ProfileJson::kMaxLevel) + ", not " + Shown(entry);
             return false;
         }
         won.push_back(place);
@@ -103,11 +106,18 @@ std::optional<Json> Parse(std::string_view text, std::string& problem) {
 }  // namespace
 
 std::string ProfileJson::Write(const PlayerProfile& profile) {
-    const Json document = {
+    // What is written can always be read back, whatever start values a scene
+    // gave.
+    const auto level = [](int value) { return std::clamp(value, 0, kMaxLevel); };
+    std::vector<int> won;
+    for (const int place : profile.WonLevels) {
+        won.push_back(level(place));
+    }
+    const OrderedJson document = {
         {"format", kFormat},
-        {"Level", profile.Level},
-        {"FurthestLevel", profile.FurthestLevel},
-        {"WonLevels", profile.WonLevels},
+        {"Level", level(profile.Level)},
+        {"FurthestLevel", level(profile.FurthestLevel)},
+        {"WonLevels", won},
         {"Settings",
          {{"Sound", profile.Settings.Sound}, {"Vibration", profile.Settings.Vibration}}}};
     return document.dump(2) + "\n";
@@ -115,8 +125,7 @@ std::string ProfileJson::Write(const PlayerProfile& profile) {
 
 std::optional<PlayerProfile> ProfileJson::Read(std::string_view text, std::string& problem) {
     if (text.size() > kMaxBytes) {
-        problem = std::to_string(text.size()) + " bytes, more than a profile can be (" +
-                  std::to_string(kMaxBytes) + ")";
+        problem = "larger than a profile can be (over " + std::to_string(kMaxBytes) + " bytes)";
         return std::nullopt;
     }
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {

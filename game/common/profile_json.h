@@ -26,6 +26,8 @@ public:
     // never overflow.
     static constexpr int kMaxLevel = 1000000;
 
+    // Levels outside 0 to kMaxLevel are written as the nearest end, so what
+    // is written is always read back.
     static std::string Write(const PlayerProfile& profile);
     // The profile in `text`, or nullopt with `problem` saying what is wrong
     // in words that follow the file's name ("cut short at byte 40").
