@@ -47,27 +47,24 @@ bool Field(const Json& object, const std::string& name, std::string& problem, Re
     return read(*found);
 }
 
+bool ReadFlag(const Json& settings, const std::string& name, bool& flag, std::string& problem) {
+    return Field(settings, name, problem, [&](const Json& field) {
+        if (!field.is_boolean()) {
+            problem = "\"Settings\"." + name + " should be true or false, not " + Shown(field);
+            return false;
+        }
+        flag = field.get<bool>();
+        return true;
+    });
+}
+
 bool ReadSettings(const Json& value, GameSettings& settings, std::string& problem) {
     if (!value.is_object()) {
         problem = "\"Settings\" should be an object, not " + Shown(value);
         return false;
     }
-    for (const auto& [name, flag] :
-         {std::pair{"Sound", &settings.Sound}, std::pair{"Vibration", &settings.Vibration}}) {
-        const bool read = Field(value, name, problem, [&](const Json& field) {
-            if (!field.is_boolean()) {
-                problem = "\"Settings\"." + std::string(name) + " should be true or false, not " +
-                          Shown(field);
-                return false;
-            }
-            *flag = field.get<bool>();
-            return true;
-        });
-        if (!read) {
-            return false;
-        }
-    }
-    return true;
+    return ReadFlag(value, "Sound", settings.Sound, problem) &&
+           ReadFlag(value, "Vibration", settings.Vibration, problem);
 }
 
 bool ReadWon(const Json& value, std::vector<int>& won, std::string& problem) {
