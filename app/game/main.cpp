@@ -24,6 +24,8 @@
 #include "app/session/profile_location.h"
 #include "app/session/screenshot_file.h"
 #include "app/session/script_player.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_device.h"
 #include "engine/platform/log.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/window/main_loop.h"
@@ -102,6 +104,10 @@ int main(int argc, char** argv) {
     engine::GlRenderer renderer;
     if (!renderer.ok()) {
         return 1;
+    }
+    // Without a sound device the world keeps its silent null device.
+    if (auto speaker = engine::OpenAlAudioDevice::Create()) {
+        session.world().State<engine::AudioSystem>().SetDevice(std::move(speaker));
     }
 
     const ScriptPlayer player(*script);

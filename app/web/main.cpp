@@ -11,13 +11,15 @@
 #include <string>
 
 #include "app/session/game_session.h"
-#include "app/web/page_cone_timing.h"
 #include "app/web/page_profile_storage.h"
 #include "app/web/page_query.h"
-#include "app/web/page_replay.h"
 #include "app/web/page_status.h"
+#include "app/web/page_test_hooks.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_device.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/web/audio_unlock.h"
 #include "engine/web/web_canvas.h"
 #include "engine/web/web_java_bridge.h"
 #include "engine/web/web_main_loop.h"
@@ -73,9 +75,16 @@ int main() {
     if (!game.renderer->ok()) {
         return 1;
     }
-    PageReplay::Install(PageQuery::Hold());
-    PageConeTiming::Install();
+    if (auto speaker = engine::OpenAlAudioDevice::Create()) {
+        game.session.world().State<engine::AudioSystem>().SetDevice(std::move(speaker));
+        engine::AudioUnlock::Install();
+    }
+    PageTestHooks::Install();
     engine::WebMainLoop::Start(*game.canvas, game.session.world(), *game.renderer,
-                               {[](int frame) { game.status.Update(frame); }, PageReplay::MayStep});
+                               {[](int frame) {
+                                    game.status.Update(frame);
+                                    PageTestHooks::AfterStep(frame);
+                                },
+                                PageTestHooks::MayStep});
     return 0;
 }

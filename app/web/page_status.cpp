@@ -36,7 +36,6 @@ EM_JS(void, WriteStatus,
           element.dataset.level = String(level);
           element.dataset.card = UTF8ToString(card);
           element.dataset.levels = UTF8ToString(levels);
-          element.textContent = text + " " + frame;
       });
 
 const char* StateName(LevelCell::State state) {

@@ -2,6 +2,7 @@
 
 #include "core/events/multicast_delegate.h"
 #include "core/singleton/singleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/handle.h"
 
@@ -30,6 +31,9 @@ public:
     // outcome (true for a win), before the end routine starts: how a host
     // such as the replaying runner learns that a game ended.
     Norvale::Core::Runtime::Events::MulticastDelegate<bool> onEndGame;
+    // Heard the moment a game is decided; each optional.
+    engine::Handle<engine::AudioSource> winSound;
+    engine::Handle<engine::AudioSource> loseSound;
 
     void Init() override {}
 

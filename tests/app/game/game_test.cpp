@@ -184,13 +184,18 @@ TEST(GameTest, AScreenshotThatCannotBeWrittenStopsTheGameAtOnce) {
     std::ofstream(script) << "2 screenshot " << (folder / "taken" / "a.png").string() << "\n"
                           << "3 screenshot " << (folder / "b.png").string() << "\n";
 
-    const CommandRun run = RunGame("--size 90x160 --frames 60 --script " + script.string(),
-                                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    // OpenAL with no output to try, so every machine starts as one without a
+    // sound device does.
+    const CommandRun run =
+        RunGame("--size 90x160 --frames 60 --script " + script.string(),
+                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, "[error] Screenshot: cannot write " +
-                              (folder / "taken" / "a.png").string() + ": cannot make its folder " +
-                              (folder / "taken").string() + ": " +
-                              std::make_error_code(std::errc::not_a_directory).message() + "\n");
+    EXPECT_EQ(run.output,
+              "[info] Audio: no sound device; the game plays silently\n"
+              "[error] Screenshot: cannot write " +
+                  (folder / "taken" / "a.png").string() + ": cannot make its folder " +
+                  (folder / "taken").string() + ": " +
+                  std::make_error_code(std::errc::not_a_directory).message() + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "b.png"));
     std::filesystem::remove_all(folder);
 }
