@@ -215,7 +215,7 @@ async function tapObject(page, name) {
 // ?level=3 moves nothing that is kept.
 test("the page keeps its progress across reloads", async () => {
   const { context, page, touch, problems } = await openPhone("?level=1&hold");
-  await page.waitForFunction(() => typeof Module.holdAt === "function", null, { timeout: 30000 });
+  await page.waitForFunction(() => typeof window.Module?.holdAt === "function", null, { timeout: 30000 });
   await playReplay(page, touch, replayOf(1, "win"));
   await waitForState(page, "won", 60000);
 
