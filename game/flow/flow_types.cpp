@@ -9,9 +9,13 @@
 #include "game/flow/goal_text.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
+#include "game/flow/level_cell.h"
+#include "game/flow/level_name.h"
+#include "game/flow/level_select.h"
 #include "game/flow/play_controls.h"
 #include "game/flow/pop_in.h"
 #include "game/flow/screen_flash.h"
+#include "game/flow/setting_toggle.h"
 #include "game/flow/slide_in.h"
 #include "game/flow/ui_main_manager.h"
 
@@ -25,9 +29,13 @@ void RegisterFlowTypes() {
     GoalText::Register();
     HomeCanvas::Register();
     Level::Register();
+    LevelCell::Register();
+    LevelName::Register();
+    LevelSelect::Register();
     PlayControls::Register();
     PopIn::Register();
     ScreenFlash::Register();
+    SettingToggle::Register();
     SlideIn::Register();
     UIMainManager::Register();
 }

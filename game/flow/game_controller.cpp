@@ -65,6 +65,13 @@ void GameController::Retry() {
     StartRoutine(CreateLevel());
 }
 
+void GameController::PlayLevel(int place) {
+    if (GameManager* manager = Manager()) {
+        manager->PlayerProfile.Level = place;
+    }
+    StartRoutine(CreateLevel());
+}
+
 void GameController::EndGame(bool iswin) {
     if (gameOver_) {
         return;
@@ -78,6 +85,10 @@ void GameController::EndGame(bool iswin) {
         Haptics::Win();
     } else {
         Haptics::Death();
+    }
+    if (GameManager* manager = Manager(); iswin && manager != nullptr && levelNumber_ > 0) {
+        manager->PlayerProfile.MarkWon(levelNumber_ - 1);
+        manager->onProfileChanged.Invoke(ProfileChange::Won);
     }
     onEndGame.Invoke(iswin);
     ending_ = StartRoutine(IEndGame(iswin));
@@ -107,10 +118,15 @@ engine::Routine GameController::CreateLevel() {
         const engine::Transform* pose = original->transform();
         level = engine::Object::Instantiate(original, pose->position(), pose->rotation());
         ConnectCharacters(*level, manager->config.Get());
+        levelNumber_ = manager->LevelNumber(manager->PlayerProfile.Level);
+        manager->PlayerProfile.Reach(manager->PlayerProfile.Level);
     }
     drawLine->SetEnabled(false);
     if (UIMainManager* screens = Screens()) {
         screens->HomeCanvas->Show();
+    }
+    if (original != nullptr) {
+        manager->onProfileChanged.Invoke(ProfileChange::Built);
     }
 }
 
@@ -165,6 +181,13 @@ void GameController::ListenToScreens() {
         screens->EndCanvas->onNext.Subscribe([self] {
             if (self) {
                 self->Next();
+            }
+        });
+    }
+    if (screens->LevelSelect) {
+        screens->LevelSelect->onChooseLevel.Subscribe([self](int place) {
+            if (self) {
+                self->PlayLevel(place);
             }
         });
     }

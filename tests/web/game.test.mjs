@@ -162,6 +162,59 @@ for (const { level, replay, state, panel } of replayCases) {
   });
 }
 
+// A phone's thumb needs a target this big, in CSS pixels.
+const kThumb = 44;
+
+async function tapObject(page, name) {
+  const rect = await page.evaluate((wanted) => Module.objectToPage(wanted), name);
+  assert.ok(rect, `the page shows no ${name}`);
+  await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
+  return rect;
+}
+
+// Progress lives in the page's local storage: level 1 won with touches, the
+// page opened again at its plain address shows level 2's card, and its level
+// select level 1 won and level 2 next, each a thumb's target. A visit to
+// ?level=3 moves nothing that is kept.
+test("the page keeps its progress across reloads", async () => {
+  const { context, page, touch, problems } = await openPhone("?level=1&hold");
+  await page.waitForFunction(() => typeof window.Module?.holdAt === "function", null, { timeout: 30000 });
+  await playReplay(page, touch, replayOf(1, "win"));
+  await waitForState(page, "won", 60000);
+
+  await page.goto(server.address);
+  await waitForState(page, "home");
+  assert.equal((await status(page)).card, "LEVEL 2");
+  await page.waitForTimeout(800);
+  await page.screenshot({ path: join(shots, "progress_card.png") });
+
+  const button = await tapObject(page, "Levels");
+  assert.ok(button.width >= kThumb && button.height >= kThumb, JSON.stringify(button));
+  await page.waitForFunction(() => document.getElementById("status").dataset.levels !== "", null, {
+    timeout: 5000,
+  });
+  const levels = (await status(page)).levels;
+  assert.deepEqual(
+    levels.slice(0, 4).map((cell) => cell.state),
+    ["won", "next", "open", "locked"],
+  );
+  for (const { number } of levels) {
+    const rect = await page.evaluate((name) => Module.objectToPage(name), `Level ${number}`);
+    assert.ok(rect.width >= kThumb && rect.height >= kThumb, `level ${number}: ${JSON.stringify(rect)}`);
+  }
+  await page.waitForTimeout(400);
+  await page.screenshot({ path: join(shots, "progress_level_select.png") });
+
+  await page.goto(server.address + "?level=3");
+  await waitForState(page, "home");
+  assert.equal((await status(page)).level, 3);
+  await page.goto(server.address);
+  await waitForState(page, "home");
+  assert.equal((await status(page)).card, "LEVEL 2");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test("the cone's ray fan timed in the page", async () => {
   const { context, page } = await openPhone("?level=1");
   await waitForState(page, "home");

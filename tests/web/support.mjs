@@ -104,6 +104,9 @@ export function status(page) {
       now: Number(element.dataset.now),
       panel: element.dataset.panel,
       characters: JSON.parse(element.dataset.characters),
+      level: Number(element.dataset.level),
+      card: element.dataset.card,
+      levels: element.dataset.levels ? JSON.parse(element.dataset.levels) : null,
     };
   });
 }

@@ -301,7 +301,8 @@ TEST_P(ScreenLayoutTest, TheRoomAndItsCharactersStayOnScreenAndClearOfTheScreens
         EXPECT_GE(seen.yMin(), 0.0f);
         EXPECT_LE(seen.xMax(), static_cast<float>(shape.width));
         EXPECT_LE(seen.yMax(), static_cast<float>(shape.height));
-        for (const char* id : {"hud/goal", "hud/restart", "home/title", "home/hint"}) {
+        for (const char* id : {"hud/goal", "hud/restart", "home/title", "home/hint", "home/levels",
+                               "home/sound", "home/vibration"}) {
             EXPECT_FALSE(seen.Overlaps(ScreenRectOf(*loaded->Find(id))))
                 << id << " covers part of the room";
         }
