@@ -98,6 +98,15 @@ void Describe(CommandLine& line, GameArguments& arguments, bool& haveScene) {
                                ? std::string()
                                : "--level takes a level number, 1 or more, not " + Quoted(value);
                 });
+    line.Option("--profile", "FILE",
+                "keep the player's progress and settings in FILE (default: profile.json in "
+                "$XDG_DATA_HOME/stealth-route, else ~/.local/share/stealth-route)",
+                [&arguments](const std::string& value) {
+                    arguments.profile = value;
+                    return value.empty()
+                               ? "--profile takes the profile file's path, not " + Quoted(value)
+                               : std::string();
+                });
     line.Flag("--hand", arguments.hand, "show the tutorial hand on every touch (for videos)");
     line.Footer(kScriptFormat);
 }

@@ -1,7 +1,9 @@
 // The game in a desktop window: loads a scene file (the game's own by
 // default), opens the SDL window with the GL renderer and runs the main loop,
-// optionally fed by an input script. A level file edited while it runs is
-// loaded again and rebuilt. Run with --help for the options and the script
+// optionally fed by an input script. The player's profile is kept in the
+// user's data folder (or the file --profile names), so the game goes on
+// where the player left it. A level file edited while it runs is loaded
+// again and rebuilt. Run with --help for the options and the script
 // format.
 //
 // Exit codes: 0 when the scene played, 1 when it could not be loaded (the
@@ -10,6 +12,7 @@
 // scene does not have.
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,8 +20,12 @@
 #include "app/game/load_error_notice.h"
 #include "app/session/game_session.h"
 #include "app/session/input_script.h"
+#include "app/session/profile_file.h"
+#include "app/session/profile_location.h"
 #include "app/session/screenshot_file.h"
 #include "app/session/script_player.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_device.h"
 #include "engine/platform/log.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/window/main_loop.h"
@@ -63,10 +70,19 @@ int main(int argc, char** argv) {
                              "; its later events are not played");
     }
 
+    std::optional<ProfileFile> profile;
+    if (!arguments->profile.empty()) {
+        profile.emplace(arguments->profile);
+    } else if (const std::optional<std::filesystem::path> path = ProfileLocation::Default()) {
+        profile.emplace(*path);
+    } else {
+        engine::Log::Warning(
+            "Neither XDG_DATA_HOME nor HOME names a folder, so progress is not kept");
+    }
     // The scene is loaded before the window opens, so a bad file ends the
     // game with its error line and no window flashing up.
-    GameSession session(
-        {arguments->scene.empty() ? std::string(GAME_SCENE) : arguments->scene, arguments->seed});
+    GameSession session({arguments->scene.empty() ? std::string(GAME_SCENE) : arguments->scene,
+                         arguments->seed, nullptr, profile ? &*profile : nullptr});
     if (!session.Load()) {
         return 1;
     }
@@ -88,6 +104,10 @@ int main(int argc, char** argv) {
     engine::GlRenderer renderer;
     if (!renderer.ok()) {
         return 1;
+    }
+    // Without a sound device the world keeps its silent null device.
+    if (auto speaker = engine::OpenAlAudioDevice::Create()) {
+        session.world().State<engine::AudioSystem>().SetDevice(std::move(speaker));
     }
 
     const ScriptPlayer player(*script);

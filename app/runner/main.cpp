@@ -5,19 +5,23 @@
 // With --replay it plays the input script FILE (the game window's format) as
 // a player's finger and ends with one line saying how the game ended, after
 // the log. --level starts at level K of the scene's list, counted from 1.
-// --schema writes the JSON Schema of every type a scene file may name.
+// --profile FILE plays from the player's profile kept in FILE and saves it
+// there; without it nothing is read or saved. --schema writes the JSON
+// Schema of every type a scene file may name.
 //
 // Exit codes: 0 when the scene loaded and ran (whatever the outcome), 1 when
 // it could not be loaded (the error line says why), 2 for bad arguments, a bad
 // replay file or a level the scene does not have.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/runner/runner_arguments.h"
 #include "app/session/game_session.h"
 #include "app/session/input_script.h"
+#include "app/session/profile_file.h"
 #include "app/session/scene_schema.h"
 #include "engine/platform/log.h"
 
@@ -51,7 +55,12 @@ int main(int argc, char** argv) {
         std::printf("%s\n", GameSession::LogLine(level, message).c_str());
         std::fflush(stdout);
     });
-    GameSession session({arguments->scene, arguments->seed});
+    std::optional<ProfileFile> profile;
+    if (!arguments->profile.empty()) {
+        profile.emplace(arguments->profile);
+    }
+    GameSession session(
+        {arguments->scene, arguments->seed, nullptr, profile ? &*profile : nullptr});
     if (!session.Load()) {
         engine::Log::SetSink({});
         return 1;

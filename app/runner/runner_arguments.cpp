@@ -41,6 +41,15 @@ void Describe(CommandLine& line, RunnerArguments& arguments, bool& haveScene) {
                                ? std::string()
                                : "--level takes a level number, 1 or more, not \"" + value + "\"";
                 });
+    line.Option(
+        "--profile", "FILE",
+        "play from the player's profile in FILE and save it there (default: none)",
+        [&arguments](const std::string& value) {
+            arguments.profile = value;
+            return value.empty()
+                       ? std::string("--profile needs the profile file's path, not an empty one")
+                       : std::string();
+        });
     line.Flag("--schema", arguments.schema,
               "write the JSON Schema of every component and record type a scene file may name");
     line.Footer(

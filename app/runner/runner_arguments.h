@@ -8,7 +8,8 @@
 struct RunnerArguments {
     static constexpr int kDefaultFrames = 600;
     static constexpr const char* kUsage =
-        "usage: runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]";
+        "usage: runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K] "
+        "[--profile FILE]";
 
     std::string scene;
     int frames = kDefaultFrames;
@@ -20,6 +21,9 @@ struct RunnerArguments {
     std::string replay;
     // The level to start at, counted from 1; 0 keeps the scene's own.
     int level = 0;
+    // The player's profile to play from and save to; empty keeps none, so a
+    // replay plays the same on every machine.
+    std::string profile;
     // Writes the JSON Schema of every registered type instead of running.
     bool schema = false;
     bool help = false;

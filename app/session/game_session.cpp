@@ -69,6 +69,9 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
         assetsOnDisk_ = std::make_unique<engine::DirectoryAssetSource>(path.assetsRoot);
         assets_ = assetsOnDisk_.get();
     }
+    if (options_.profile != nullptr) {
+        keeper_.emplace(*options_.profile);
+    }
     RegisterTypes();
     MakeWorld();
 }
@@ -129,6 +132,9 @@ bool GameSession::Load() {
     }
     WatchOutcome();
     RecordLevelFiles();
+    if (keeper_) {
+        keeper_->Attach();
+    }
     return true;
 }
 
@@ -146,6 +152,9 @@ bool GameSession::ChooseLevel(int level, std::string& problem) {
     }
     manager->PlayerProfile.Level = level - 1;
     level_ = level;
+    if (keeper_) {
+        keeper_->HoldUntilWon();
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/session/input_script.h"
+#include "app/session/profile_keeper.h"
+#include "app/session/profile_store.h"
 #include "app/session/replay_outcome.h"
 #include "engine/data/asset_source.h"
 #include "engine/data/directory_asset_source.h"
@@ -42,6 +44,10 @@ public:
         // Assets of the caller's (generated ones, for a tool or a test),
         // which must outlive the session; null for those on disk.
         const engine::AssetSource* assets = nullptr;
+        // Where the player's profile is kept between runs, which must
+        // outlive the session; null plays from the scene's start values and
+        // keeps nothing, as replays and tests do.
+        ProfileStore* profile = nullptr;
         // The scene already read (PrepareScene), built at every load in
         // place of reading its files again; null reads them.
         std::shared_ptr<const engine::PreparedScene> prepared = nullptr;
@@ -75,13 +81,15 @@ public:
     // error line in the log.
     std::shared_ptr<const engine::PreparedScene> PrepareScene() const;
     // Loads the scene into the world, after making a fresh world when the
-    // scene was loaded into this one before. False when the scene cannot be
+    // scene was loaded into this one before, and puts the saved profile in
+    // place of the scene's start values. False when the scene cannot be
     // loaded: its one error line is in the log, and the world stays empty.
     bool Load();
     // Makes play begin at `level`, counted from 1 as a player counts levels,
     // by setting the scene's level index before the first build. False, with
     // `problem` saying why ("the scene has levels 1 to 12"), when the scene
     // has no such level; each program names where the number came from.
+    // The saved progress stays as it was unless the player wins a level.
     bool ChooseLevel(int level, std::string& problem);
     // Loads again and chooses the level chosen last: the same game from its
     // start, in a fresh world.
@@ -129,6 +137,7 @@ private:
     std::string file_;
     std::unique_ptr<engine::DirectoryAssetSource> assetsOnDisk_;
     const engine::AssetSource* assets_ = nullptr;
+    std::optional<ProfileKeeper> keeper_;
     // 0 keeps the scene's own.
     int level_ = 0;
     std::unique_ptr<engine::World> world_;

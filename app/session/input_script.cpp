@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,8 +66,17 @@ bool ParseNumber(std::string_view text, T& value) {
     return !text.empty() && error == std::errc() && stop == end;
 }
 
+// The web build's standard library reads no floating-point numbers with
+// from_chars, so coordinates go through strtof; only plain decimal words
+// ("-2.5", "1e3") are numbers, as from_chars would have it.
 bool ParseCoordinate(std::string_view text, float& value) {
-    return ParseNumber(text, value) && std::isfinite(value);
+    if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string_view::npos) {
+        return false;
+    }
+    const std::string word(text);
+    char* stop = nullptr;
+    value = std::strtof(word.c_str(), &stop);
+    return stop == word.c_str() + word.size() && std::isfinite(value);
 }
 
 // Reads one line that is not blank or a comment; false with `problem` set.
@@ -113,6 +124,22 @@ bool ParseLine(std::string_view rest, InputScript::Event& event, std::string& pr
         return false;
     }
     return true;
+}
+
+// The shortest plain decimal that ParseCoordinate reads back as the very
+// same number ("2.5", not "2.50000000"); the last resort, for numbers too
+// small for nine decimals, has a negative exponent, which it reads too.
+std::string Written(float value) {
+    char text[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+        float read = 0.0f;
+        if (ParseCoordinate(text, read) && read == value) {
+            return text;
+        }
+    }
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
 }
 
 // The word a pointer event is written with.
@@ -179,11 +206,8 @@ std::string InputScript::Text() const {
         text += ' ';
         text += Verb(event);
         for (const float coordinate : {event.position.x, event.position.y}) {
-            // The shortest text that reads back as the very same number.
-            char number[32];
-            const auto written = std::to_chars(number, number + sizeof number, coordinate);
             text += ' ';
-            text.append(number, written.ptr);
+            text += Written(coordinate);
         }
         text += '\n';
     }

@@ -1,6 +1,7 @@
 #include "app/session/script_player.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "app/session/screenshot_file.h"
@@ -84,5 +85,6 @@ std::span<const InputScript::Event> ScriptPlayer::EventsOf(int frame) const {
     };
     const auto [first, last] =
         std::equal_range(script_.events().begin(), script_.events().end(), frame, ByFrame{});
-    return {first, last};
+    // The web build's span takes pointers and a count, not iterators.
+    return {std::to_address(first), static_cast<std::size_t>(last - first)};
 }

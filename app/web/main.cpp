@@ -1,7 +1,9 @@
 // The game in a web page: the game's scene, packed into the build under
 // /assets, played on the page's canvas with the GL renderer over WebGL 2.
 // The page (shell.html) holds the canvas and the status element the game
-// writes its state to.
+// writes its state to. The player's profile lives in the page's local
+// storage, so progress survives reloads; `?level=K` plays level K without
+// moving the saved progress unless the player wins it.
 
 #include <emscripten/emscripten.h>
 
@@ -9,12 +11,15 @@
 #include <string>
 
 #include "app/session/game_session.h"
-#include "app/web/page_cone_timing.h"
+#include "app/web/page_profile_storage.h"
 #include "app/web/page_query.h"
-#include "app/web/page_replay.h"
 #include "app/web/page_status.h"
+#include "app/web/page_test_hooks.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_device.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/web/audio_unlock.h"
 #include "engine/web/web_canvas.h"
 #include "engine/web/web_java_bridge.h"
 #include "engine/web/web_main_loop.h"
@@ -24,7 +29,8 @@ namespace {
 // Everything the page keeps for its whole life; the browser's loop calls
 // into it long after main has returned.
 struct WebGame {
-    GameSession session{{"/assets/scenes/game.json", 0}};
+    PageProfileStorage profile;
+    GameSession session{{"/assets/scenes/game.json", 0, nullptr, &profile}};
     engine::WebJavaBridge bridge;
     std::unique_ptr<engine::WebCanvas> canvas;
     std::unique_ptr<engine::GlRenderer> renderer;
@@ -69,9 +75,16 @@ int main() {
     if (!game.renderer->ok()) {
         return 1;
     }
-    PageReplay::Install(PageQuery::Hold());
-    PageConeTiming::Install();
+    if (auto speaker = engine::OpenAlAudioDevice::Create()) {
+        game.session.world().State<engine::AudioSystem>().SetDevice(std::move(speaker));
+        engine::AudioUnlock::Install();
+    }
+    PageTestHooks::Install();
     engine::WebMainLoop::Start(*game.canvas, game.session.world(), *game.renderer,
-                               {[](int frame) { game.status.Update(frame); }, PageReplay::MayStep});
+                               {[](int frame) {
+                                    game.status.Update(frame);
+                                    PageTestHooks::AfterStep(frame);
+                                },
+                                PageTestHooks::MayStep});
     return 0;
 }

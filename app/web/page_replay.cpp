@@ -2,8 +2,14 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <string>
+
 #include "engine/math/vector3.h"
 #include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -16,7 +22,32 @@ EM_JS(void, InstallPageHooks, (), {
         Module._PageReplayProject(x, z);
         return Module.pagePoint;
     };
-    Module.holdAt = function(frame) { Module._PageReplayHoldAt(frame); };
+    Module.holdAt = function(frame) {
+        Module._PageReplayHoldAt(frame);
+    };
+    Module.objectToPage = function(name) {
+        Module.pageRect = null;
+        Module.locateName = String(name);
+        Module._PageReplayLocate();
+        return Module.pageRect;
+    };
+});
+
+// The name objectToPage asks for, cut to fit `out`.
+EM_JS(void, ReadLocateName, (char* out, int size),
+      { stringToUTF8(Module.locateName || "", out, size); });
+
+// A rectangle of the game's screen (drawable pixels from the bottom left)
+// in the page's CSS pixels from its top left.
+EM_JS(void, ReportPageRect, (float left, float bottom, float right, float top), {
+    var canvas = Module.canvas;
+    var box = canvas.getBoundingClientRect();
+    var rect = {};
+    rect.x = box.left + (left * box.width) / canvas.width;
+    rect.y = box.top + ((canvas.height - top) * box.height) / canvas.height;
+    rect.width = ((right - left) * box.width) / canvas.width;
+    rect.height = ((top - bottom) * box.height) / canvas.height;
+    Module.pageRect = rect;
 });
 
 // A point of the game's screen (drawable pixels from the bottom left) in the
@@ -45,6 +76,19 @@ EMSCRIPTEN_KEEPALIVE void PageReplayProject(float x, float z) {
 
 EMSCRIPTEN_KEEPALIVE void PageReplayHoldAt(int frame) {
     holdAt = frame;
+}
+
+// The screens are screen-space canvases, whose world units are pixels.
+EMSCRIPTEN_KEEPALIVE void PageReplayLocate() {
+    char name[128];
+    ReadLocateName(name, sizeof name);
+    for (engine::RectTransform* rect : engine::Object::FindObjectsOfType<engine::RectTransform>()) {
+        if (rect->sceneObject()->name() == name) {
+            const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
+            ReportPageRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+            return;
+        }
+    }
 }
 
 }  // extern "C"

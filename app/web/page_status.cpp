@@ -5,10 +5,14 @@
 #include <cstdio>
 
 #include "engine/scene/handle.h"
+#include "engine/ui/text.h"
 #include "game/flow/end_canvas.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
+#include "game/flow/level_cell.h"
+#include "game/flow/level_name.h"
+#include "game/flow/level_select.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
@@ -16,7 +20,9 @@
 namespace {
 
 EM_JS(void, WriteStatus,
-      (const char* state, int frame, int now, const char* panel, const char* characters), {
+      (const char* state, int frame, int now, const char* panel, const char* characters, int level,
+       const char* card, const char* levels),
+      {
           const element = document.getElementById("status");
           if (!element) {
               return;
@@ -27,8 +33,24 @@ EM_JS(void, WriteStatus,
           element.dataset.now = String(now);
           element.dataset.panel = UTF8ToString(panel);
           element.dataset.characters = UTF8ToString(characters);
-          element.textContent = text + " " + frame;
+          element.dataset.level = String(level);
+          element.dataset.card = UTF8ToString(card);
+          element.dataset.levels = UTF8ToString(levels);
       });
+
+const char* StateName(LevelCell::State state) {
+    switch (state) {
+        case LevelCell::State::Won:
+            return "won";
+        case LevelCell::State::Next:
+            return "next";
+        case LevelCell::State::Open:
+            return "open";
+        case LevelCell::State::Locked:
+            break;
+    }
+    return "locked";
+}
 
 constexpr int kWon = 1;
 constexpr int kLost = 2;
@@ -66,7 +88,9 @@ void PageStatus::Update(int frame) {
         state_ = state;
         since_ = frame;
     }
-    WriteStatus(state_.c_str(), since_, frame, Panel(), Characters().c_str());
+    WriteStatus(state_.c_str(), since_, frame, Panel(), Characters().c_str(),
+                controller != nullptr ? controller->levelNumber() : 0, Card().c_str(),
+                Levels().c_str());
 }
 
 const char* PageStatus::Panel() {
@@ -92,6 +116,30 @@ std::string PageStatus::Characters() const {
         char entry[96];
         std::snprintf(entry, sizeof entry, "%s{\"x\":%.3f,\"z\":%.3f,\"route\":%zu}",
                       list.size() > 1 ? "," : "", at.x, at.z, player->path.size());
+        list += entry;
+    }
+    return list + "]";
+}
+
+std::string PageStatus::Card() {
+    const UIMainManager* screens = UIMainManager::Instance();
+    if (screens == nullptr || !screens->HomeCanvas || !screens->HomeCanvas->IsVisible()) {
+        return "";
+    }
+    const LevelName* name = screens->HomeCanvas->GetComponentInChildren<LevelName>();
+    return name != nullptr && name->text ? name->text->text : "";
+}
+
+std::string PageStatus::Levels() {
+    const UIMainManager* screens = UIMainManager::Instance();
+    if (screens == nullptr || !screens->LevelSelect || !screens->LevelSelect->IsVisible()) {
+        return "";
+    }
+    std::string list = "[";
+    for (const engine::Handle<LevelCell>& cell : screens->LevelSelect->cells()) {
+        char entry[64];
+        std::snprintf(entry, sizeof entry, "%s{\"number\":%d,\"state\":\"%s\"}",
+                      list.size() > 1 ? "," : "", cell->levelNumber(), StateName(cell->state()));
         list += entry;
     }
     return list + "]";

@@ -2,12 +2,16 @@
 
 #include <string>
 
-// What the page shows of the game's state, for a person reading it and for
-// the browser tests: the element `#status` gets `data-state` (`loading`,
+// What the page tells of the game's state, for its loading screen and the
+// browser tests: the hidden element `#status` gets `data-state` (`loading`,
 // `home`, `playing`, `won` or `lost`), `data-frame` (the game frame at which
 // that state began), `data-now` (the game frame just stepped) and
 // `data-characters` (a JSON list of each character's
-// floor position and the number of points of the route it was given). The
+// floor position and the number of points of the route it was given),
+// `data-level` (the number of the level on screen), `data-card` (the level's
+// name the home screen shows) and `data-levels` (while the level select
+// shows, a JSON list of its cells, each {"number", "state"} with the state
+// "won", "next", "open" or "locked"; empty otherwise). The
 // outcome is the one the game controller reports as a game ends; it lasts
 // until the home screen comes back for the next game.
 class PageStatus {
@@ -19,6 +23,8 @@ private:
     void Listen();
     static const char* Panel();
     std::string Characters() const;
+    static std::string Card();
+    static std::string Levels();
 
     std::string state_ = "loading";
     int since_ = 0;

@@ -196,6 +196,7 @@ void BM_LevelFrame_Stress(benchmark::State& state) {
 // seconds.
 double Run(std::vector<std::string> words) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }

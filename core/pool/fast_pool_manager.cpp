@@ -45,7 +45,10 @@ void FastPoolManager::Awake() {
                 "your pools have unique IDs");
             continue;
         }
-        pools_.emplace(pool.ID(), std::make_unique<FastPool>(std::move(pool)));
+        // The key is read first: the order of a call's arguments is the
+        // compiler's, and the pool is moved in the other one.
+        const int id = pool.ID();
+        pools_.emplace(id, std::make_unique<FastPool>(std::move(pool)));
     }
     predefinedPools.clear();
 }

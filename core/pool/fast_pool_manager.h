@@ -29,8 +29,10 @@ public:
     // A copy takes the designers' list only; it builds its own pools.
     FastPoolManager(const FastPoolManager& other);
 
+    // Registers the component for scene files, with its list of pools.
     static void Register();
 
+    // The current world's registered manager, or null when none has woken.
     static FastPoolManager* Instance();
 
     // The pool registered for the template, unchanged, or a new one.
@@ -39,6 +41,8 @@ public:
     // The pool registered under `id`, whatever its template, or a new one.
     static FastPool* CreatePool(int id, engine::SceneObject* prefab, bool warmOnLoad,
                                 int preloadCount, int capacity);
+    // CreatePool for the object that carries `component`; null for a null
+    // component.
     template <class T>
     requires std::derived_from<T, engine::Component>
     static FastPool* CreatePoolC(T* component, bool warmOnLoad, int preloadCount, int capacity) {
@@ -51,9 +55,12 @@ public:
     // Every lookup makes a missing pool, always with a warm start, whatever
     // `createIfNotExists` says: code written against the flag relies on that.
     static FastPool* GetPool(engine::SceneObject* prefab, bool createIfNotExists = true);
+    // As GetPool, making a missing pool with `preloadCount` copies.
     static FastPool* GetPool(engine::SceneObject* prefab, int preloadCount,
                              bool createIfNotExists = true);
+    // The pool registered under `id`, or a new one of `prefab` under that id.
     static FastPool* GetPool(int id, engine::SceneObject* prefab, bool createIfNotExists = true);
+    // The pool of the object that carries `component`.
     static FastPool* GetPool(engine::Component* component, bool createIfNotExists = true);
     // Makes a warm-started pool for the template unless it has one.
     static void CreatPoolIfNotExisted(engine::SceneObject* prefab, bool warmOnLoad,
@@ -66,9 +73,12 @@ public:
     // pools stay registered.
     engine::Routine CoDestroyPoolSlowly();
 
+    // The registered pools by ID.
     const PoolMap& Pools() const { return pools_; }
 
 protected:
+    // Registers the manager, unless one already is, and builds the
+    // designers' pools.
     void Awake() override;
 
 private:

@@ -43,8 +43,11 @@ public:
 
 protected:
     Singleton() = default;
+    // Copies the manager's fields; the copy registers itself when it wakes.
     Singleton(const Singleton& other) = default;
 
+    // Registers this copy as the Instance, or destroys it when another copy
+    // already is one, and runs Init on the one registered.
     void Awake() override;
 
 private:

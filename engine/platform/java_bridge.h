@@ -37,6 +37,9 @@ public:
     // `vibrator.cancel()`.
     virtual void Cancel(JavaObject vibrator) = 0;
     virtual void Release(JavaObject object) = 0;
+    // Whether vibrating reaches a motor a player feels. The desktop bridge's
+    // calls only log, so a game skips touch feedback there.
+    virtual bool hasVibrator() const { return true; }
 
     // The bridge installed for the current run (the current world's); the
     // desktop bridge until another is installed, and with no run at all.

@@ -2,6 +2,7 @@
 
 #include "game/common/config.h"
 #include "game/common/die_type.h"
+#include "game/common/game_setting.h"
 #include "game/common/object_pool.h"
 #include "game/common/player_profile.h"
 #include "game/common/player_type.h"
@@ -12,6 +13,7 @@ void RegisterCommonTypes() {
     RegisterPlayerType();
     RegisterDieType();
     RegisterTriggerType();
+    RegisterGameSetting();
     Config::Register();
     ObjectPool::Register();
     PlayerProfile::Register();

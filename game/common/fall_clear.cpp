@@ -30,8 +30,7 @@ void TurnToFallClear(engine::Transform& body, float reach) {
     for (const float turn : kTurns) {
         const engine::Vector3 fall = engine::Quaternion::Euler(0.0f, turn, 0.0f) * back;
         engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(origin, fall, hit, reach,
-                                      SceneConstants::Layers::WallMask)) {
+        if (!engine::Physics::Raycast(origin, fall, hit, reach, SceneConstants::Layers::WallMask)) {
             bestTurn = turn;
             break;
         }

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/routine/wait_for_seconds.h"
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
 #include "game/common/animator_paramater.h"
 #include "game/common/fall_clear.h"
-#include "game/common/scene_constants.h"
 #include "game/common/object_pool.h"
+#include "game/common/scene_constants.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player.h"
@@ -36,7 +37,12 @@ const auto kEnemyFields = [](auto& type) {
         .Required()
         .Field("closepath", &Enemy::closepath, false)
         .Field("pathtype", &Enemy::pathtype, engine::PathType::Linear)
-        .Field("speed", &Enemy::speed, 2.0f);
+        .Field("speed", &Enemy::speed, 2.0f)
+        .Field("alertSound", &Enemy::alertSound)
+        .Field("shotSound", &Enemy::shotSound)
+        .Field("hitSound", &Enemy::hitSound)
+        .Field("fxShot", &Enemy::fxShot)
+        .Field("stain", &Enemy::stain);
 };
 
 // The pause between the character freezing and the shot.
@@ -123,6 +129,9 @@ void Enemy::Attack(Player& target) {
     camtarget->SetActive(true);
     transform()->LookAt(target.transform()->position());
     Trigger(AnimatorParamater::Attack);
+    if (alertSound) {
+        alertSound->Play();
+    }
     StartRoutine(CreateBullet(player));
 }
 
@@ -145,16 +154,30 @@ engine::Routine Enemy::CreateBullet(engine::Handle<Player> target) {
     if (bullet == nullptr) {
         co_return;
     }
+    if (shotSound) {
+        shotSound->Play();
+    }
+    if (fxShot) {
+        fxShot->Play();
+    }
+    // A pooled bullet still holds the streak of its last flight.
+    if (auto* streak = bullet->GetComponent<engine::TrailRenderer>()) {
+        streak->Clear();
+    }
     engine::Tween::LocalMove(*bullet->transform(), target->Center()->position(), kBulletSpeed)
         .SetSpeedBased()
-        .OnComplete([target, holder, shot = engine::Handle<engine::SceneObject>(bullet)] {
-            if (target && !GameController::GameIsOver()) {
-                target->Die(DieType::Bullet);
-            }
-            if (holder && shot) {
-                holder->DestroyBullet(shot.Get());
-            }
-        });
+        .OnComplete(
+            [target, holder, hit = hitSound, shot = engine::Handle<engine::SceneObject>(bullet)] {
+                if (target && !GameController::GameIsOver()) {
+                    if (hit) {
+                        hit->Play();
+                    }
+                    target->Die(DieType::Bullet);
+                }
+                if (holder && shot) {
+                    holder->DestroyBullet(shot.Get());
+                }
+            });
 }
 
 void Enemy::Die(DieType diefType) {
@@ -176,6 +199,9 @@ void Enemy::Ef(DieType dieType) {
             break;
         case DieType::None:
             fxBlood->Play();
+            if (stain) {
+                stain->SetActive(true);
+            }
             break;
         case DieType::Bullet:
         case DieType::Thorns:

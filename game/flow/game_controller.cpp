@@ -5,6 +5,7 @@
 #include "engine/scene/component_registration.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/common/haptics.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
 #include "game/flow/ui_main_manager.h"
@@ -25,6 +26,8 @@ void GameController::Register() {
         type.Field("drawLine", &GameController::drawLine)
             .Required()
             .Field("level", &GameController::level)
+            .Field("winSound", &GameController::winSound)
+            .Field("loseSound", &GameController::loseSound)
             .Operation("TapToPlay", &GameController::TapToPlay)
             .Operation("Next", &GameController::Next)
             .Operation("Previous", &GameController::Previous)
@@ -62,12 +65,31 @@ void GameController::Retry() {
     StartRoutine(CreateLevel());
 }
 
+void GameController::PlayLevel(int place) {
+    if (GameManager* manager = Manager()) {
+        manager->PlayerProfile.Level = place;
+    }
+    StartRoutine(CreateLevel());
+}
+
 void GameController::EndGame(bool iswin) {
     if (gameOver_) {
         return;
     }
     gameOver_ = true;
     drawLine->SetEnabled(false);
+    if (const engine::Handle<engine::AudioSource>& sound = iswin ? winSound : loseSound) {
+        sound->Play();
+    }
+    if (iswin) {
+        Haptics::Win();
+    } else {
+        Haptics::Death();
+    }
+    if (GameManager* manager = Manager(); iswin && manager != nullptr && levelNumber_ > 0) {
+        manager->PlayerProfile.MarkWon(levelNumber_ - 1);
+        manager->onProfileChanged.Invoke(ProfileChange::Won);
+    }
     onEndGame.Invoke(iswin);
     ending_ = StartRoutine(IEndGame(iswin));
 }
@@ -96,10 +118,15 @@ engine::Routine GameController::CreateLevel() {
         const engine::Transform* pose = original->transform();
         level = engine::Object::Instantiate(original, pose->position(), pose->rotation());
         ConnectCharacters(*level, manager->config.Get());
+        levelNumber_ = manager->LevelNumber(manager->PlayerProfile.Level);
+        manager->PlayerProfile.Reach(manager->PlayerProfile.Level);
     }
     drawLine->SetEnabled(false);
     if (UIMainManager* screens = Screens()) {
         screens->HomeCanvas->Show();
+    }
+    if (original != nullptr) {
+        manager->onProfileChanged.Invoke(ProfileChange::Built);
     }
 }
 
@@ -154,6 +181,13 @@ void GameController::ListenToScreens() {
         screens->EndCanvas->onNext.Subscribe([self] {
             if (self) {
                 self->Next();
+            }
+        });
+    }
+    if (screens->LevelSelect) {
+        screens->LevelSelect->onChooseLevel.Subscribe([self](int place) {
+            if (self) {
+                self->PlayLevel(place);
             }
         });
     }

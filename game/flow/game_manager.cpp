@@ -22,14 +22,28 @@ void GameManager::Register() {
     engine::RegisterComponent<GameManager>("GameManager", kGameManagerFields);
 }
 
+GameSettings GameManager::Settings() {
+    const GameManager* manager = Instance();
+    return manager != nullptr ? manager->PlayerProfile.Settings : GameSettings();
+}
+
+void GameManager::ChangeSetting(GameSetting setting, bool on) {
+    PlayerProfile.Settings.Set(setting, on);
+    onProfileChanged.Invoke(ProfileChange::Settings);
+}
+
+int GameManager::LevelNumber(int index) const {
+    const int count = static_cast<int>(levels.size());
+    // A negative start index in the scene still lands on a template.
+    return count == 0 ? 0 : ((index % count) + count) % count + 1;
+}
+
 Level* GameManager::GetLevel() const {
     if (levels.empty()) {
         engine::Log::Error("GameManager has no level templates to build");
         return nullptr;
     }
-    const int count = static_cast<int>(levels.size());
-    // A negative start index in the scene still lands on a template.
-    const int index = ((PlayerProfile.Level % count) + count) % count;
+    const int index = LevelNumber(PlayerProfile.Level) - 1;
     Level* chosen = levels[static_cast<std::size_t>(index)].Get();
     if (chosen == nullptr) {
         engine::Log::Error("GameManager has no level template at index " + std::to_string(index) +

@@ -10,7 +10,8 @@ void UIMainManager::Register() {
             .Field("HomeCanvas", &UIMainManager::HomeCanvas)
             .Required()
             .Field("EndCanvas", &UIMainManager::EndCanvas)
-            .Required();
+            .Required()
+            .Field("LevelSelect", &UIMainManager::LevelSelect);
     });
 }
 

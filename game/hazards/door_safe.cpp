@@ -19,7 +19,8 @@ void DoorSafe::Register() {
         type.template Base<Trap>()
             .Field("door", &DoorSafe::door)
             .Field("ef", &DoorSafe::ef)
-            .Field("cam", &DoorSafe::cam);
+            .Field("cam", &DoorSafe::cam)
+            .Field("openSound", &DoorSafe::openSound);
     });
 }
 
@@ -39,6 +40,9 @@ engine::Routine DoorSafe::OpenDoor() {
     }
     if (ef) {
         ef->Play();
+    }
+    if (openSound) {
+        openSound->Play();
     }
     if (cam) {
         cam->SetActive(true);

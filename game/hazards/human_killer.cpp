@@ -6,10 +6,10 @@
 #include "game/common/scene_constants.h"
 #include "game/flow/game_controller.h"
 
-void KillHuman(engine::Collider& other, DieType dieType) {
+bool KillHuman(engine::Collider& other, DieType dieType) {
     if (GameController::GameIsOver() || (!other.CompareTag(SceneConstants::Tags::Player) &&
                                          !other.CompareTag(SceneConstants::Tags::Enemy))) {
-        return;
+        return false;
     }
     // A guard's hurt volume sits on a child of the guard, so the one that
     // dies may be the collider's parent.
@@ -17,7 +17,8 @@ void KillHuman(engine::Collider& other, DieType dieType) {
     if (human == nullptr) {
         engine::Log::Error("'" + other.name() + "' is tagged " + other.tag() +
                            " but has nothing that can die");
-        return;
+        return false;
     }
     human->Die(dieType);
+    return true;
 }

@@ -11,4 +11,5 @@ class Collider;
 // object or its nearest parent, whichever of the two it is; anything else is
 // left alone. A tagged collider without an Ihuman is a level fault: one error
 // line and nobody dies. Once the game is decided nothing dies any more.
-void KillHuman(engine::Collider& other, DieType dieType);
+// True when a character or a guard was struck.
+bool KillHuman(engine::Collider& other, DieType dieType);

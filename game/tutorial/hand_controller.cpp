@@ -216,8 +216,8 @@ void HandController::OnGUI() {
 bool HandController::ConvertScreenPoint(engine::Vector2 screenPoint,
                                         engine::Vector2& handPosition) {
     engine::Vector2 local;
-    if (!rectTrans_ || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTrans_, screenPoint,
-                                                                          nullptr, local)) {
+    if (!rectTrans_ || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                           *rectTrans_, screenPoint, nullptr, local)) {
         return false;
     }
     handPosition = local + Settings().handOffset;

@@ -183,6 +183,7 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
     const std::string file = FieldReader::PrefabFile(object["prefab"], prefabWhere);
     if (Contains(chain, file)) {
         std::vector<std::string> cycle;
+        cycle.reserve(chain.size() + 1);
         for (const std::string& link : chain) {
             cycle.push_back(documents_.DisplayPath(link));
         }

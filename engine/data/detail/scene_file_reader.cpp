@@ -116,7 +116,8 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
     }
     for (const SceneSettingRegistry::Setting& setting : settings) {
         const Json* value = document.contains(setting.key) ? &document[setting.key] : nullptr;
-        description.settings.push_back(setting.read(value, {displayFile, {}, {}, setting.key}));
+        description.settings.push_back(
+            setting.read(value, {displayFile, {}, {}, setting.key}, assets_));
     }
 
     ReadTemplates(documents, objects, assets, description);

@@ -3,12 +3,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/ui/texture_loader.h"
+#include "game/common/profile_json.h"
 #include "tests/support/command_run.h"
 
 namespace {
@@ -16,16 +20,23 @@ namespace {
 using engine::test::CommandRun;
 using engine::test::RunCommand;
 
+// The user's data folder the game sees, so no test reads or writes the
+// profile of whoever runs the tests.
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() /
+           ("game_test_data_" + std::to_string(::getpid()));
+}
+
 // Runs the game with no display server to open a window on and
 // `environment` set.
 CommandRun RunGame(const std::string& arguments, const std::string& environment = "") {
-    return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " +
-                      std::string(GAME_PATH) + " " + arguments);
+    return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + DataFolder().string() +
+                      " " + environment + " " + std::string(GAME_PATH) + " " + arguments);
 }
 
 constexpr const char* kUsage =
     "usage: game [scene.json] [--frames N] [--screenshot FILE.png] [--size WxH] "
-    "[--script FILE] [--seed S] [--level K] [--hand] [--help]\n";
+    "[--script FILE] [--seed S] [--level K] [--profile FILE] [--hand] [--help]\n";
 
 TEST(GameTest, HelpPrintsTheOptionsAndTheScriptFormatAndExitsWithZero) {
     const CommandRun run = RunGame("--help");
@@ -132,6 +143,36 @@ TEST(GameTest, PlaysTheGameSceneInAWindowFedByAScriptAndWritesItsScreenshots) {
     std::filesystem::remove_all(folder);
 }
 
+// Won on the end screen and closed, the game opens again at the next level,
+// from the profile it keeps in the user's data folder.
+TEST(GameTest, KeepsTheProfileInTheUsersDataFolderAndGoesOnFromItNextTime) {
+    std::filesystem::remove_all(DataFolder());
+    const std::filesystem::path profile = DataFolder() / "stealth-route" / "profile.json";
+    const CommandRun won =
+        RunGame("--size 360x640 --frames 560 --level 1 --script tests/levels/level_01_win.txt",
+                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_EQ(won.exitCode, 0) << won.output;
+    std::string problem;
+    const auto Saved = [&] {
+        std::ifstream in(profile);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        return ProfileJson::Read(text, problem);
+    };
+    std::optional<PlayerProfile> saved = Saved();
+    ASSERT_TRUE(saved.has_value()) << problem;
+    EXPECT_EQ(saved->Level, 1);
+    EXPECT_EQ(saved->WonLevels, std::vector<int>{0});
+
+    const CommandRun again = RunGame("--size 360x640 --frames 20",
+                                     "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    saved = Saved();
+    ASSERT_TRUE(saved.has_value()) << problem;
+    EXPECT_EQ(saved->FurthestLevel, 1) << "level 2 was built";
+    EXPECT_EQ(saved->WonLevels, std::vector<int>{0});
+    std::filesystem::remove_all(DataFolder());
+}
+
 // The first screenshot that cannot be written ends the game there, with
 // the reason, instead of after every frame.
 TEST(GameTest, AScreenshotThatCannotBeWrittenStopsTheGameAtOnce) {
@@ -143,13 +184,18 @@ TEST(GameTest, AScreenshotThatCannotBeWrittenStopsTheGameAtOnce) {
     std::ofstream(script) << "2 screenshot " << (folder / "taken" / "a.png").string() << "\n"
                           << "3 screenshot " << (folder / "b.png").string() << "\n";
 
-    const CommandRun run = RunGame("--size 90x160 --frames 60 --script " + script.string(),
-                                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    // OpenAL with no output to try, so every machine starts as one without a
+    // sound device does.
+    const CommandRun run =
+        RunGame("--size 90x160 --frames 60 --script " + script.string(),
+                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, "[error] Screenshot: cannot write " +
-                              (folder / "taken" / "a.png").string() + ": cannot make its folder " +
-                              (folder / "taken").string() + ": " +
-                              std::make_error_code(std::errc::not_a_directory).message() + "\n");
+    EXPECT_EQ(run.output,
+              "[info] Audio: no sound device; the game plays silently\n"
+              "[error] Screenshot: cannot write " +
+                  (folder / "taken" / "a.png").string() + ": cannot make its folder " +
+                  (folder / "taken").string() + ": " +
+                  std::make_error_code(std::errc::not_a_directory).message() + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "b.png"));
     std::filesystem::remove_all(folder);
 }

@@ -34,7 +34,8 @@ constexpr const char* kFloor = R"(
 // second later, while the safe is still giving.
 const std::string kDeathDuringOpening = std::string(R"({ "format": 1, "objects": [
     { "id": "level", "components": [ { "type": "Level", "goal": "Rob the safe",
-        "players": [ { "ref": "thief" } ] } ] },)") + kFloor + R"(,
+        "players": [ { "ref": "thief" } ] } ] },)") +
+                                        kFloor + R"(,
     { "id": "thief", "parent": "level", "prefab": "prefabs/thief", "position": [0, 0, -3] },
     { "id": "button", "parent": "level", "prefab": "prefabs/safe_button", "position": [0, 0, -1],
       "overrides": { "TrapButton": { "traps": [ { "ref": "safe" } ] } } },
@@ -45,7 +46,8 @@ const std::string kDeathDuringOpening = std::string(R"({ "format": 1, "objects":
 // a guard's cone, and the safe gives while the guard still aims.
 const std::string kOpeningDuringAim = std::string(R"({ "format": 1, "objects": [
     { "id": "level", "components": [ { "type": "Level", "goal": "Rob the safe",
-        "players": [ { "ref": "thief" }, { "ref": "worker" } ] } ] },)") + kFloor + R"(,
+        "players": [ { "ref": "thief" }, { "ref": "worker" } ] } ] },)") +
+                                      kFloor + R"(,
     { "id": "thief", "parent": "level", "prefab": "prefabs/thief", "position": [-2, 0, -3] },
     { "id": "worker", "parent": "level", "prefab": "prefabs/worker", "position": [2, 0, -3] },
     { "id": "button", "parent": "level", "prefab": "prefabs/safe_button", "position": [-2, 0, -1],
@@ -197,17 +199,17 @@ TEST_P(EndingTest, TheOutcomeLineIsThePanelLeftShowing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Races, EndingTest,
-    ::testing::Values(
-        EndingCase{"ADeathWhileTheSafeGivesLoses", kDeathDuringOpening, ThiefRoute(0.0f, 1.5f),
-                   ReplayOutcome::Result::Lost, -1.0f, "fail"},
-        EndingCase{"TheSafeGivingWhileAGuardAimsWins", kOpeningDuringAim,
-                   ThiefRoute(-2.0f, -1.0f) + kWorkerRoute, ReplayOutcome::Result::Won, -1.0f,
-                   "win"},
-        EndingCase{"ARestartDuringTheWaitLeavesNoPanel", kDeathDuringOpening,
-                   ThiefRoute(0.0f, 1.5f), ReplayOutcome::Result::Lost, 1.0f, ""},
-        EndingCase{"ARestartDuringTheWaitAfterAWinLeavesNoPanel", kOpeningDuringAim,
-                   ThiefRoute(-2.0f, -1.0f) + kWorkerRoute, ReplayOutcome::Result::Won, 2.5f,
-                   ""}),
+    ::testing::Values(EndingCase{"ADeathWhileTheSafeGivesLoses", kDeathDuringOpening,
+                                 ThiefRoute(0.0f, 1.5f), ReplayOutcome::Result::Lost, -1.0f,
+                                 "fail"},
+                      EndingCase{"TheSafeGivingWhileAGuardAimsWins", kOpeningDuringAim,
+                                 ThiefRoute(-2.0f, -1.0f) + kWorkerRoute,
+                                 ReplayOutcome::Result::Won, -1.0f, "win"},
+                      EndingCase{"ARestartDuringTheWaitLeavesNoPanel", kDeathDuringOpening,
+                                 ThiefRoute(0.0f, 1.5f), ReplayOutcome::Result::Lost, 1.0f, ""},
+                      EndingCase{"ARestartDuringTheWaitAfterAWinLeavesNoPanel", kOpeningDuringAim,
+                                 ThiefRoute(-2.0f, -1.0f) + kWorkerRoute,
+                                 ReplayOutcome::Result::Won, 2.5f, ""}),
     [](const ::testing::TestParamInfo<EndingCase>& test) { return test.param.name; });
 
 }  // namespace

@@ -194,13 +194,14 @@ TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
         {"a.json --replay ''", "--replay needs the replay file's path, not an empty one"},
         {"a.json --level 0", "--level takes a level number, 1 or more, not \"0\""},
         {"a.json --level first", "--level takes a level number, 1 or more, not \"first\""},
+        {"a.json --profile ''", "--profile needs the profile file's path, not an empty one"},
     };
     for (const auto& [arguments, problem] : cases) {
         const CommandRun run = RunRunner(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_EQ(run.output, "runner: " + problem +
                                   "\nusage: runner <scene.json> [--frames N] [--seed S] "
-                                  "[--replay FILE] [--level K]\n");
+                                  "[--replay FILE] [--level K] [--profile FILE]\n");
     }
 }
 

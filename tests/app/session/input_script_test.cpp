@@ -63,7 +63,7 @@ TEST(InputScriptTest, FloorVerbsAreThePointerEventsAimedAtAFloorPoint) {
 TEST(InputScriptTest, ATextWrittenFromAddedEventsReadsBackToTheSameEvents) {
     std::string problem;
     const std::optional<InputScript> read = InputScript::Parse(
-        "3 press -2 -4\n4 drag 0.1 1e-3\n4 drag -0.3 123.456\n5 release 0 6\n"
+        "3 press -2 -4\n4 drag 0.1 1e-3\n4 drag -0.3 123.456\n5 release 1e-12 60000000\n"
         "6 down 1 2\n6 move 720 1280\n7 up 0.5 0\n9 screenshot shots/a b.png\n",
         problem);
     ASSERT_TRUE(read.has_value()) << problem;

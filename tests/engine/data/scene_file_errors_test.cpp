@@ -57,10 +57,10 @@ const std::string kFile = "scenes/s.json: ";
 class SceneFileErrorsTest : public test::WorldFixture,
                             public ::testing::WithParamInterface<BadFile> {
 protected:
-    SceneFileErrorsTest() { 
+    SceneFileErrorsTest() {
         RegisterPhysicsTypes();
         RegisterPhysicsTypes();
-    test::RegisterTestComponents();
+        test::RegisterTestComponents();
     }
 };
 

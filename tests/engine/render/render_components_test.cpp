@@ -242,8 +242,8 @@ TEST_F(RenderComponents, AnAttackStrikesOnceThenHoldsTheRestPose) {
     float strongest = 0.0f;
     for (int frame = 0; frame < 48; ++frame) {
         StepFrames(1);
-        strongest = std::max(
-            strongest, Quaternion::Angle(model->transform()->localRotation(), Quaternion::Identity()));
+        strongest = std::max(strongest, Quaternion::Angle(model->transform()->localRotation(),
+                                                          Quaternion::Identity()));
     }
     EXPECT_GT(strongest, 10.0f) << "the blow leans the body forward";
     for (int frame = 0; frame < 72; ++frame) {

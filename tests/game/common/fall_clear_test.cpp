@@ -62,22 +62,22 @@ TEST_P(FallClearTest, TheBodyTurnsToTheNearestFreeFall) {
 
 constexpr float kDiagonal = 0.70710678f;
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, FallClearTest,
-    ::testing::Values(
-        FallCase{"OpenFloorKeepsItsOwnFall", {}, {0, 0, -1}},
-        FallCase{"AWallBehindTurnsItToTheFirstFreeDiagonal",
-                 {{{0, 0.5f, -1.5f}, {0.5f, 1, 0.5f}}},
-                 {-kDiagonal, 0, -kDiagonal}},
-        FallCase{"ACornerBehindTurnsItToTheSide",
-                 {{{0, 0.5f, -1.2f}, {6, 1, 0.4f}}},
-                 {-1, 0, 0}},
-        FallCase{"BoxedInItFallsWhereThereIsMostRoom",
-                 {{{0, 0.5f, -0.7f}, {6, 1, 0.4f}},
-                  {{0, 0.5f, 1.4f}, {6, 1, 0.4f}},
-                  {{-0.7f, 0.5f, 0}, {0.4f, 1, 6}},
-                  {{0.8f, 0.5f, 0}, {0.4f, 1, 6}}},
-                 {0, 0, 1}}),
-    [](const ::testing::TestParamInfo<FallCase>& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rooms, FallClearTest,
+                         ::testing::Values(FallCase{"OpenFloorKeepsItsOwnFall", {}, {0, 0, -1}},
+                                           FallCase{"AWallBehindTurnsItToTheFirstFreeDiagonal",
+                                                    {{{0, 0.5f, -1.5f}, {0.5f, 1, 0.5f}}},
+                                                    {-kDiagonal, 0, -kDiagonal}},
+                                           FallCase{"ACornerBehindTurnsItToTheSide",
+                                                    {{{0, 0.5f, -1.2f}, {6, 1, 0.4f}}},
+                                                    {-1, 0, 0}},
+                                           FallCase{"BoxedInItFallsWhereThereIsMostRoom",
+                                                    {{{0, 0.5f, -0.7f}, {6, 1, 0.4f}},
+                                                     {{0, 0.5f, 1.4f}, {6, 1, 0.4f}},
+                                                     {{-0.7f, 0.5f, 0}, {0.4f, 1, 6}},
+                                                     {{0.8f, 0.5f, 0}, {0.4f, 1, 6}}},
+                                                    {0, 0, 1}}),
+                         [](const ::testing::TestParamInfo<FallCase>& test) {
+                             return test.param.name;
+                         });
 
 }  // namespace

@@ -546,7 +546,8 @@ TEST_P(ConeFieldRange, LoadsWhatTheConeGivesAMeaningTo) {
     const RangeCase& c = GetParam();
     engine::MemoryAssetSource assets;
     assets.Set("scenes/cone.json", R"({ "format": 1, "objects": [ { "id": "cone", "components": [
-        { "type": "FieldOfView", ")" + c.field + "\": " + c.value + " } ] } ] }");
+        { "type": "FieldOfView", ")" + c.field +
+                                       "\": " + c.value + " } ] } ] }");
     EXPECT_EQ(engine::SceneLoader(assets).Load("scenes/cone.json").has_value(), c.loads);
     bool named = false;
     for (const engine::LogEntry& entry : log.Entries()) {
@@ -556,22 +557,22 @@ TEST_P(ConeFieldRange, LoadsWhatTheConeGivesAMeaningTo) {
     EXPECT_EQ(named, !c.loads) << "the error names the field";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ConeFieldRange,
-    ::testing::Values(RangeCase{"edgeResolveIterations", "-1", true},
-                      RangeCase{"edgeResolveIterations", "-33", false},
-                      RangeCase{"edgeResolveIterations", "33", false},
-                      RangeCase{"meshResolution", "-5", true},
-                      RangeCase{"meshResolution", "101", false},
-                      RangeCase{"meshResolutionPeripheralVision", "-1", true},
-                      RangeCase{"meshResolutionPeripheralVision", "-3601", false}),
-    [](const ::testing::TestParamInfo<RangeCase>& test) {
-        std::string value = test.param.value;
-        if (value[0] == '-') {
-            value = "Minus" + value.substr(1);
-        }
-        return test.param.field + "_" + value;
-    });
+INSTANTIATE_TEST_SUITE_P(Fields, ConeFieldRange,
+                         ::testing::Values(RangeCase{"edgeResolveIterations", "-1", true},
+                                           RangeCase{"edgeResolveIterations", "-33", false},
+                                           RangeCase{"edgeResolveIterations", "33", false},
+                                           RangeCase{"meshResolution", "-5", true},
+                                           RangeCase{"meshResolution", "101", false},
+                                           RangeCase{"meshResolutionPeripheralVision", "-1", true},
+                                           RangeCase{"meshResolutionPeripheralVision", "-3601",
+                                                     false}),
+                         [](const ::testing::TestParamInfo<RangeCase>& test) {
+                             std::string value = test.param.value;
+                             if (value[0] == '-') {
+                                 value = "Minus" + value.substr(1);
+                             }
+                             return test.param.field + "_" + value;
+                         });
 
 // The fields as the level editor shows them; scene files leave any of them
 // out and get these defaults.

@@ -179,3 +179,28 @@ TEST_F(GameControllerTest, WithoutLevelTemplatesTheBuildLogsAndStillShowsTheHome
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameControllerTest, NotesInTheProfileEachLevelBuiltAndOnlyTheLevelsWon) {
+    std::vector<ProfileChange> changes;
+    manager->onProfileChanged.Subscribe([&](ProfileChange change) { changes.push_back(change); });
+    // Past the end of the list: the third template, counted on.
+    manager->PlayerProfile.Level = kTemplateCount + 2;
+    BuildFirstLevel();
+    EXPECT_EQ(controller->levelNumber(), 3);
+    EXPECT_EQ(manager->PlayerProfile.FurthestLevel, kTemplateCount + 2);
+
+    controller->EndGame(false);
+    EXPECT_TRUE(manager->PlayerProfile.WonLevels.empty());
+    controller->Retry();
+    StepFrames(kRebuildFrames);
+    controller->EndGame(true);
+    controller->EndGame(true);
+
+    EXPECT_EQ(manager->PlayerProfile.WonLevels, std::vector<int>{2});
+    EXPECT_EQ(changes, (std::vector<ProfileChange>{ProfileChange::Built, ProfileChange::Built,
+                                                   ProfileChange::Won}));
+}
+
+}  // namespace
