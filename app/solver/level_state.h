@@ -2,6 +2,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The state of a level in play as the search tells states apart: which
@@ -11,8 +13,9 @@ struct LevelState {
     // One bit per guard and per trap, in the level's order.
     std::uint64_t guardsDown = 0;
     std::uint64_t trapsOpen = 0;
-    // Per character: a coarse cell of the floor, -1 once it is dead.
-    std::vector<int> places;
+    // Per character: the column and row of a coarse cell of the floor,
+    // none once it is dead.
+    std::vector<std::optional<std::pair<int, int>>> places;
 
     auto operator<=>(const LevelState&) const = default;
 };

@@ -170,13 +170,12 @@ LevelState PlanGame::State() const {
     }
     for (const engine::Handle<Player>& character : characters_) {
         if (!character || !character->collider || !character->collider->enabled()) {
-            state.places.push_back(-1);
+            state.places.emplace_back();
             continue;
         }
         const Vector2 at = Floor(character->transform()->position());
-        const int column = static_cast<int>(std::floor(at.x / kPlaceSize));
-        const int row = static_cast<int>(std::floor(at.y / kPlaceSize));
-        state.places.push_back((row + 1000) * 2000 + column + 1000);
+        state.places.emplace_back(std::pair{static_cast<int>(std::floor(at.x / kPlaceSize)),
+                                            static_cast<int>(std::floor(at.y / kPlaceSize))});
     }
     return state;
 }

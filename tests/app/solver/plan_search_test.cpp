@@ -62,7 +62,7 @@ TEST_F(PlanSearchTest, ANewStateReachedIsGoneOnFromWithTheDrawingsThatLedThere) 
     plans[1].legs.insert(plans[1].legs.begin(), PlanLeg{0, 9, {RouteTarget{}}});
     std::vector<PlanGame::Result> games(2);
     for (std::size_t i = 0; i < games.size(); ++i) {
-        games[i].beforeLast = LevelState{1, 0, {4, 5, 6}};
+        games[i].beforeLast = LevelState{1, 0, {std::pair{4, 5}, std::nullopt}};
         games[i].drawings.resize(plans[i].legs.size());
         games[i].closest = 2.5f;
     }
