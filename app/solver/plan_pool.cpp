@@ -104,7 +104,7 @@ std::vector<PlanGame::Result> PlanPool::Play(const std::vector<Plan>& plans,
     return results;
 }
 
-void PlanPool::Help(GameSession::Options options, int level) {
+void PlanPool::Help(const GameSession::Options& options, int level) {
     Player player(options, level, survey_);
     std::uint64_t seen = 0;
     std::unique_lock lock(mutex_);

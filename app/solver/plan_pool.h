@@ -49,7 +49,7 @@ private:
         PlanGame game;
     };
 
-    void Help(GameSession::Options session, int level);
+    void Help(const GameSession::Options& options, int level);
     // Plays plans of the batch until none is left; the number played.
     std::size_t PlayShare(Player& player, const std::vector<Plan>& plans,
                           std::vector<PlanGame::Result>& results,

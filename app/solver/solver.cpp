@@ -116,6 +116,7 @@ std::optional<Solver::Found> Solver::Trivial() {
     const Clock::time_point start = Clock::now();
     const std::vector<NaivePlans::Named> naive = NaivePlans::Of(survey_);
     std::vector<Plan> plans;
+    plans.reserve(naive.size());
     for (const NaivePlans::Named& named : naive) {
         plans.push_back(named.plan);
     }

@@ -10,7 +10,7 @@ namespace {
 using engine::Vector2;
 using Kind = InputScript::Event::Kind;
 
-PlanLeg Leg(int character, int delay, std::vector<Vector2> through) {
+PlanLeg Leg(int character, int delay, const std::vector<Vector2>& through) {
     PlanLeg leg;
     leg.character = character;
     leg.delay = delay;
