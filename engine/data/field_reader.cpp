@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "engine/data/asset_path.h"
-#include "engine/data/detail/json_reader.h"
+#include "engine/platform/quoted_text.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field.h"
@@ -144,16 +144,13 @@ std::string EnumeratorNames(const FieldType& type) {
 }  // namespace
 
 std::string FieldReader::Describe(const Json& value) {
-    constexpr std::size_t kLongest = 40;
     switch (value.type()) {
         case Json::value_t::object:
             return "an object";
         case Json::value_t::array:
             return "a list of " + std::to_string(value.size());
         case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            return JsonReader::Quote(text.size() > kLongest ? text.substr(0, kLongest) + "..."
-                                                            : text);
+            return QuotedText::Excerpt(value.get_ref<const std::string&>());
         }
         default:
             return value.dump();

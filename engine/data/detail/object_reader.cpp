@@ -67,6 +67,11 @@ std::string LastSegment(const std::string& id) {
 
 }  // namespace
 
+std::string ObjectReader::TooManyObjects() {
+    return "expected at most " + std::to_string(kMaxObjects) +
+           " objects in one scene or prefab, counting every prefab instance's";
+}
+
 void ObjectReader::CheckDocument(const Json& document, const std::string& displayFile,
                                  const std::vector<std::string>& keys) {
     const SceneFileLocation where{displayFile, {}, {}, {}};
@@ -181,15 +186,20 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
                                 ObjectTable& table, std::vector<std::string>& chain) {
     const SceneFileLocation prefabWhere = AtField(where, "prefab");
     const std::string file = FieldReader::PrefabFile(object["prefab"], prefabWhere);
-    if (Contains(chain, file)) {
-        std::vector<std::string> cycle;
+    const bool cycle = Contains(chain, file);
+    // The chain's first file is the one being read, not a prefab placed.
+    if (cycle || chain.size() > kMaxPrefabDepth) {
+        std::vector<std::string> links;
         for (const std::string& link : chain) {
-            cycle.push_back(documents_.DisplayPath(link));
+            links.push_back(documents_.DisplayPath(link));
         }
-        cycle.push_back(documents_.DisplayPath(file));
-        SceneFileError::Throw(prefabWhere,
-                              "expected a prefab that does not contain itself, found the cycle " +
-                                  Join(cycle, " -> "));
+        links.push_back(documents_.DisplayPath(file));
+        SceneFileError::Throw(
+            prefabWhere,
+            cycle ? "expected a prefab that does not contain itself, found the cycle " +
+                        Join(links, " -> ")
+                  : "expected prefabs placed at most " + std::to_string(kMaxPrefabDepth) +
+                        " deep inside each other, found the chain " + Join(links, " -> "));
     }
     const Json& document = documents_.Load(file, prefabWhere);
     CheckPrefab(document, documents_.DisplayPath(file));
@@ -371,9 +381,7 @@ std::vector<const Field*> ObjectReader::FieldsOf(const ComponentType& type) {
 
 void ObjectReader::Add(ObjectTable& table, ObjectRecipe recipe, const SceneFileLocation& where) {
     if (table.objects.size() >= kMaxObjects) {
-        SceneFileError::Throw(
-            where, "expected at most " + std::to_string(kMaxObjects) +
-                       " objects in one scene or prefab, counting every prefab instance's");
+        SceneFileError::Throw(where, TooManyObjects());
     }
     if (!table.indexById.emplace(recipe.id, table.objects.size()).second) {
         SceneFileError::Throw(AtField(where, "id"), "expected an id no other object has, found \"" +
