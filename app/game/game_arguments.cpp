@@ -58,6 +58,11 @@ std::optional<GameArguments> GameArguments::Parse(int argc, const char* const* a
                 problem = "--screenshot takes the .png file to write, not " + Quoted(argv[i]);
                 return std::nullopt;
             }
+            if (ScreenshotFile::IsFolder(arguments.screenshot)) {
+                problem =
+                    "--screenshot takes the .png file to write, not the folder " + Quoted(argv[i]);
+                return std::nullopt;
+            }
         } else if (argument == "--size") {
             if (!ParseSize(argv[++i], arguments.width, arguments.height)) {
                 problem = "--size takes WIDTHxHEIGHT in whole points, such as 720x1280, not " +

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <string>
 
 #include "app/game/input_script.h"
@@ -22,11 +21,7 @@ public:
 
     // The frames to run when none are asked for.
     static int DefaultFrames(const InputScript& script) {
-        // A replay may name a frame near the largest number a frame can be.
-        const int last = script.lastFrame();
-        return last > std::numeric_limits<int>::max() - kFramesAfterLastEvent
-                   ? std::numeric_limits<int>::max()
-                   : last + kFramesAfterLastEvent;
+        return script.lastFrame() + kFramesAfterLastEvent;
     }
 
     // Makes play begin at `level`, counted from 1 as a player counts levels,

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -196,7 +195,9 @@ TEST_F(ReplayRunTest, OnlyLevelsTheSceneHasCanBeChosen) {
     EXPECT_EQ(problem, "--level 0: the scene has levels 1 to 2");
 }
 
-TEST(ReplayRunFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEventWithoutOverflowing) {
+// A replay may ask for no more than an hour of play, so the default run
+// ends within an hour and ten seconds of it.
+TEST(ReplayRunFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEvent) {
     std::string problem;
     const auto frames = [&problem](const std::string& text) {
         const std::optional<InputScript> script = InputScript::Parse(text, problem);
@@ -205,7 +206,7 @@ TEST(ReplayRunFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEventWithoutOver
     };
     EXPECT_EQ(frames(""), 600);
     EXPECT_EQ(frames("5 press 0 0\n90 release 0 0\n"), 690);
-    EXPECT_EQ(frames("2147483600 press 0 0\n"), std::numeric_limits<int>::max());
+    EXPECT_EQ(frames("216000 press 0 0\n"), 216600);
 }
 
 TEST(ReplayOutcomeLineTest, SaysHowAndWhenTheGameEnded) {
