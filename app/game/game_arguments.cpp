@@ -4,7 +4,9 @@
 #include <limits>
 #include <string_view>
 
+#include "app/game/input_script.h"
 #include "app/game/screenshot_file.h"
+#include "engine/data/scene_file_limits.h"
 
 namespace {
 
@@ -105,6 +107,7 @@ std::optional<GameArguments> GameArguments::Parse(int argc, const char* const* a
 }
 
 std::string GameArguments::Help() {
+    using engine::SceneFileLimits;
     return std::string(kUsage) +
            "\n"
            "\n"
@@ -128,10 +131,24 @@ std::string GameArguments::Help() {
            "  <frame> release <x> <z>         release it there\n"
            "  <frame> screenshot <file.png>   write a PNG of that frame once drawn,\n"
            "                                  making its folder if needed\n"
-           "Frames count from 1 and never go back; several events may share one.\n"
-           "Pixels are the window's, origin at the bottom left, so a script fits the\n"
-           "--size it was written for; floor points are seen through the main camera, so\n"
-           "they fit any size. Blank lines and lines starting with # are skipped.\n"
+           "Frames count from 1 to " +
+           std::to_string(InputScript::kMaxFrame) +
+           " (an hour of play) and never go back; several\n"
+           "events may share one. Pixels are the window's, origin at the bottom left, so a\n"
+           "script fits the --size it was written for; floor points are seen through the\n"
+           "main camera, so they fit any size. Blank lines and lines starting with # are\n"
+           "skipped; lines end at LF, CR or CRLF. A script file is at most " +
+           std::to_string(InputScript::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+           " MiB.\n"
+           "\n"
+           "Limits: a scene or prefab file is at most " +
+           std::to_string(SceneFileLimits::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+           " MiB and holds at most " + std::to_string(SceneFileLimits::kMaxObjects) +
+           "\n"
+           "objects, counting every prefab instance's, with prefabs placed inside each\n"
+           "other at most " +
+           std::to_string(SceneFileLimits::kMaxPrefabDepth) +
+           " deep.\n"
            "\n"
            "Exit codes: 0 played, 1 the scene could not be loaded, the window could not\n"
            "open or a screenshot failed (the game stops at the first that fails), 2 bad\n"

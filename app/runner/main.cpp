@@ -1,15 +1,10 @@
 // The headless runner: loads a scene file, steps it frame by frame at the
-// fixed step without a window and prints the log as it goes.
-//
-//   runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]
+// fixed step without a window and prints the log as it goes. Run with --help
+// for the options, the limits of the files it reads and the exit codes.
 //
 // With --replay it plays the input script FILE (the game window's format) as
 // a player's finger and ends with one line saying how the game ended, after
 // the log. --level starts at level K of the scene's list, counted from 1.
-//
-// Exit codes: 0 when the scene loaded and ran (whatever the outcome), 1 when
-// it could not be loaded (the error line says why), 2 for bad arguments, a bad
-// replay file or a level the scene does not have.
 
 #include <cstdio>
 #include <string>
@@ -34,6 +29,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: %s\n%s\n", problem.c_str(), RunnerArguments::kUsage);
         return 2;
     }
+    if (arguments->help) {
+        std::fputs(RunnerArguments::Help().c_str(), stdout);
+        return 0;
+    }
 
     std::optional<InputScript> replay;
     if (!arguments->replay.empty()) {
@@ -47,6 +46,20 @@ int main(int argc, char** argv) {
     RegisterSceneTypes();
     engine::World world;
     engine::InstallStandardSystems(world);
+    engine::Random::InitState(arguments->seed);
+
+    // What the load says goes to standard error, as the game window writes
+    // it; the log of the run that follows goes to standard output.
+    if (const std::string unusable = ScenePath::Problem(arguments->scene); !unusable.empty()) {
+        engine::Log::Error(unusable);
+        return 1;
+    }
+    const ScenePath scene = ScenePath::Of(arguments->scene);
+    const engine::DirectoryAssetSource assets(scene.assetsRoot);
+    const std::optional<engine::LoadedScene> loaded = engine::SceneLoader(assets).Load(scene.file);
+    if (!loaded) {
+        return 1;
+    }
     engine::Log::SetSink([&world](engine::LogLevel level, std::string_view message) {
         std::printf("[frame %d] %.*s: %.*s\n", world.frameCount(),
                     static_cast<int>(engine::ToString(level).size()),
@@ -54,20 +67,6 @@ int main(int argc, char** argv) {
                     message.data());
         std::fflush(stdout);
     });
-    engine::Random::InitState(arguments->seed);
-
-    if (const std::string unusable = ScenePath::Problem(arguments->scene); !unusable.empty()) {
-        engine::Log::Error(unusable);
-        engine::Log::SetSink({});
-        return 1;
-    }
-    const ScenePath scene = ScenePath::Of(arguments->scene);
-    const engine::DirectoryAssetSource assets(scene.assetsRoot);
-    const std::optional<engine::LoadedScene> loaded = engine::SceneLoader(assets).Load(scene.file);
-    if (!loaded) {
-        engine::Log::SetSink({});
-        return 1;
-    }
     engine::Log::Info("Loaded " + assets.DisplayPath(scene.file) + ": " +
                       std::to_string(loaded->objects.size()) + " objects");
     if (arguments->level > 0 && !ReplayRun::ChooseLevel(arguments->level, problem)) {

@@ -4,6 +4,9 @@
 #include <limits>
 #include <string_view>
 
+#include "app/game/input_script.h"
+#include "engine/data/scene_file_limits.h"
+
 namespace {
 
 template <class T>
@@ -27,7 +30,9 @@ std::optional<RunnerArguments> RunnerArguments::Parse(int argc, const char* cons
             problem = std::string(argument) + " needs a value";
             return std::nullopt;
         }
-        if (argument == "--frames") {
+        if (argument == "--help" || argument == "-h") {
+            arguments.help = true;
+        } else if (argument == "--frames") {
             if (!ParseNumber<int>(argv[++i], 0, arguments.frames)) {
                 problem = "--frames takes a whole number of frames, 0 or more, not \"" +
                           std::string(argv[i]) + "\"";
@@ -64,9 +69,45 @@ std::optional<RunnerArguments> RunnerArguments::Parse(int argc, const char* cons
             haveScene = true;
         }
     }
-    if (!haveScene) {
+    if (!haveScene && !arguments.help) {
         problem = "no scene file given";
         return std::nullopt;
     }
     return arguments;
+}
+
+std::string RunnerArguments::Help() {
+    using engine::SceneFileLimits;
+    const std::string fileMiB =
+        std::to_string(SceneFileLimits::kMaxFileBytes / SceneFileLimits::kMebibyte);
+    const std::string scriptMiB =
+        std::to_string(InputScript::kMaxFileBytes / SceneFileLimits::kMebibyte);
+    return std::string(kUsage) +
+           "\n"
+           "\n"
+           "Steps a scene file headless at 60 frames a second, printing the log.\n"
+           "  --frames N      step N frames (default 600, ten seconds; with --replay, until\n"
+           "                  the game ends or 600 frames past the replay's last event)\n"
+           "  --seed S        seed the shared random generator (default 0)\n"
+           "  --replay FILE   play the input script FILE (the game window's format, see\n"
+           "                  game --help) as the player's finger, then print one line:\n"
+           "                  \"outcome: won at frame N\", \"outcome: lost at frame N\" or\n"
+           "                  \"outcome: none\"\n"
+           "  --level K       start at level K of the scene's list, counted from 1\n"
+           "  --help          show this text\n"
+           "\n"
+           "Limits: a scene or prefab file is at most " +
+           fileMiB + " MiB and holds at most " + std::to_string(SceneFileLimits::kMaxObjects) +
+           "\n"
+           "objects, counting every prefab instance's, with prefabs placed inside each\n"
+           "other at most " +
+           std::to_string(SceneFileLimits::kMaxPrefabDepth) + " deep; a replay is at most " +
+           scriptMiB + " MiB, its frames from 1 to " + std::to_string(InputScript::kMaxFrame) +
+           "\n"
+           "(an hour of play).\n"
+           "\n"
+           "The log goes to standard output, each line after its frame; what the load says,\n"
+           "its error included, and problems with the arguments go to standard error.\n"
+           "Exit codes: 0 the scene loaded and ran (whatever the outcome), 1 it could not be\n"
+           "loaded, 2 bad arguments, a bad replay file or a level the scene does not have.\n";
 }

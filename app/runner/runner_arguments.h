@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 
-// What the headless runner was asked to do:
-//   runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]
+// What the headless runner was asked to do; see Help() for the options.
 struct RunnerArguments {
     static constexpr int kDefaultFrames = 600;
     static constexpr const char* kUsage =
-        "usage: runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]";
+        "usage: runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K] [--help]";
 
     std::string scene;
     int frames = kDefaultFrames;
@@ -21,8 +20,12 @@ struct RunnerArguments {
     std::string replay;
     // The level to start at, counted from 1; 0 keeps the scene's own.
     int level = 0;
+    bool help = false;
 
     // The arguments, or nullopt with `problem` saying what is wrong.
     static std::optional<RunnerArguments> Parse(int argc, const char* const* argv,
                                                 std::string& problem);
+    // The usage line, every option, the limits of the files read and the
+    // exit codes.
+    static std::string Help();
 };

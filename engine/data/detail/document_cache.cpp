@@ -4,6 +4,7 @@
 
 #include "engine/data/detail/json_reader.h"
 #include "engine/data/detail/object_reader.h"
+#include "engine/data/scene_file_limits.h"
 
 namespace engine {
 
@@ -14,10 +15,11 @@ const nlohmann::json& DocumentCache::Load(const std::string& file,
     }
     const SceneFileLocation whole{DisplayPath(file), {}, {}, {}};
     const std::optional<std::uintmax_t> size = assets_.SizeOf(file);
-    if (size && *size > kMaxFileBytes) {
-        SceneFileError::Throw(whole, "expected a file of at most " +
-                                         std::to_string(kMaxFileBytes / kMebibyte) +
-                                         " MiB, found one of " + std::to_string(*size) + " bytes");
+    if (size && *size > SceneFileLimits::kMaxFileBytes) {
+        SceneFileError::Throw(
+            whole, "expected a file of at most " +
+                       std::to_string(SceneFileLimits::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+                       " MiB, found one of " + std::to_string(*size) + " bytes");
     }
     const std::optional<std::string> text = size ? assets_.Read(file) : std::nullopt;
     if (!text) {
@@ -29,10 +31,11 @@ const nlohmann::json& DocumentCache::Load(const std::string& file,
     }
     JsonReader::Problem problem;
     std::optional<nlohmann::json> document =
-        JsonReader::Parse(*text, problem, ObjectReader::kMaxObjects);
+        JsonReader::Parse(*text, problem, SceneFileLimits::kMaxObjects);
     if (problem.tooManyObjects) {
-        SceneFileError::Throw({whole.file, "#" + std::to_string(ObjectReader::kMaxObjects), {}, {}},
-                              ObjectReader::TooManyObjects());
+        SceneFileError::Throw(
+            {whole.file, "#" + std::to_string(SceneFileLimits::kMaxObjects), {}, {}},
+            ObjectReader::TooManyObjects());
     }
     if (!document) {
         SceneFileError::Throw(whole, "expected valid JSON: " + problem.text);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 
@@ -14,17 +13,12 @@ namespace engine {
 // The parsed files of one load, each read once however often it is used.
 class DocumentCache {
 public:
-    static constexpr std::uintmax_t kMebibyte = 1024 * 1024;
-    // Many times the largest level a designer would write, and small enough
-    // that reading one costs a few hundred megabytes at worst.
-    static constexpr std::uintmax_t kMaxFileBytes = 16 * kMebibyte;
-
     explicit DocumentCache(const AssetSource& assets) : assets_(assets) {}
 
     // The document in `file`. Throws SceneFileError naming `usedAt` (or the
     // file itself, when `usedAt` names no file) when the file does not exist,
-    // and naming the file when it is larger than kMaxFileBytes, holds more
-    // than ObjectReader::kMaxObjects objects or is not valid JSON.
+    // and naming the file when it is past SceneFileLimits' size or objects or
+    // is not valid JSON.
     const nlohmann::json& Load(const std::string& file, const SceneFileLocation& usedAt);
 
     std::string DisplayPath(const std::string& file) const { return assets_.DisplayPath(file); }

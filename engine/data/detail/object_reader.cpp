@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/data/scene_file_limits.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_type_of.h"
@@ -68,7 +69,7 @@ std::string LastSegment(const std::string& id) {
 }  // namespace
 
 std::string ObjectReader::TooManyObjects() {
-    return "expected at most " + std::to_string(kMaxObjects) +
+    return "expected at most " + std::to_string(SceneFileLimits::kMaxObjects) +
            " objects in one scene or prefab, counting every prefab instance's";
 }
 
@@ -188,7 +189,7 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
     const std::string file = FieldReader::PrefabFile(object["prefab"], prefabWhere);
     const bool cycle = Contains(chain, file);
     // The chain's first file is the one being read, not a prefab placed.
-    if (cycle || chain.size() > kMaxPrefabDepth) {
+    if (cycle || chain.size() > SceneFileLimits::kMaxPrefabDepth) {
         std::vector<std::string> links;
         for (const std::string& link : chain) {
             links.push_back(documents_.DisplayPath(link));
@@ -198,7 +199,8 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
             prefabWhere,
             cycle ? "expected a prefab that does not contain itself, found the cycle " +
                         Join(links, " -> ")
-                  : "expected prefabs placed at most " + std::to_string(kMaxPrefabDepth) +
+                  : "expected prefabs placed at most " +
+                        std::to_string(SceneFileLimits::kMaxPrefabDepth) +
                         " deep inside each other, found the chain " + Join(links, " -> "));
     }
     const Json& document = documents_.Load(file, prefabWhere);
@@ -380,7 +382,7 @@ std::vector<const Field*> ObjectReader::FieldsOf(const ComponentType& type) {
 }
 
 void ObjectReader::Add(ObjectTable& table, ObjectRecipe recipe, const SceneFileLocation& where) {
-    if (table.objects.size() >= kMaxObjects) {
+    if (table.objects.size() >= SceneFileLimits::kMaxObjects) {
         SceneFileError::Throw(where, TooManyObjects());
     }
     if (!table.indexById.emplace(recipe.id, table.objects.size()).second) {

@@ -19,23 +19,16 @@ namespace engine {
 // instance's own settings and overrides applied. Throws SceneFileError.
 class ObjectReader {
 public:
-    // More objects than this in one table is taken for a runaway prefab
-    // structure rather than a level.
-    static constexpr std::size_t kMaxObjects = 20000;
-    // Prefabs placed inside prefabs deeper than this are taken for a runaway
-    // chain too: no room is built of pieces of pieces 32 times over.
-    static constexpr std::size_t kMaxPrefabDepth = 32;
-
     ObjectReader(DocumentCache& documents, ComponentSamples& samples, AssetUses& assets)
         : documents_(documents), samples_(samples), assets_(assets) {}
 
     // `chain` lists the file being read and the prefab files being expanded
     // in it, outermost first, so a prefab that ends up containing itself, or
-    // prefabs nested past kMaxPrefabDepth, are caught.
+    // prefabs nested past SceneFileLimits::kMaxPrefabDepth, are caught.
     void ReadList(const nlohmann::json& objects, const std::string& file, const IdScope& scope,
                   ObjectTable& table, std::vector<std::string>& chain);
 
-    // The problem of a table past kMaxObjects.
+    // The problem of a table past SceneFileLimits::kMaxObjects.
     static std::string TooManyObjects();
 
     // A file is an object with "format": 1, a list of "objects" and nothing
