@@ -144,9 +144,9 @@ std::string GameArguments::Help() {
            "Limits: a scene or prefab file is at most " +
            std::to_string(SceneFileLimits::kMaxFileBytes / SceneFileLimits::kMebibyte) +
            " MiB and holds at most " + std::to_string(SceneFileLimits::kMaxObjects) +
-           "\n"
-           "objects, counting every prefab instance's, with prefabs placed inside each\n"
-           "other at most " +
+           " objects\nand " + std::to_string(SceneFileLimits::kMaxValues) +
+           " field values, counting every prefab instance's, with prefabs placed\n"
+           "inside each other at most " +
            std::to_string(SceneFileLimits::kMaxPrefabDepth) +
            " deep.\n"
            "\n"

@@ -98,13 +98,12 @@ std::string RunnerArguments::Help() {
            "\n"
            "Limits: a scene or prefab file is at most " +
            fileMiB + " MiB and holds at most " + std::to_string(SceneFileLimits::kMaxObjects) +
-           "\n"
-           "objects, counting every prefab instance's, with prefabs placed inside each\n"
-           "other at most " +
+           " objects\nand " + std::to_string(SceneFileLimits::kMaxValues) +
+           " field values, counting every prefab instance's, with prefabs placed\n"
+           "inside each other at most " +
            std::to_string(SceneFileLimits::kMaxPrefabDepth) + " deep; a replay is at most " +
-           scriptMiB + " MiB, its frames from 1 to " + std::to_string(InputScript::kMaxFrame) +
-           "\n"
-           "(an hour of play).\n"
+           scriptMiB + " MiB, its frames from\n1 to " + std::to_string(InputScript::kMaxFrame) +
+           " (an hour of play).\n"
            "\n"
            "The log goes to standard output, each line after its frame; what the load says,\n"
            "its error included, and problems with the arguments go to standard error.\n"

@@ -17,6 +17,9 @@ struct SceneFileLimits {
     // Prefabs placed inside prefabs: no room is built of pieces of pieces 32
     // times over.
     static constexpr std::size_t kMaxPrefabDepth = 32;
+    // Field values, each list element one, counting every prefab instance's:
+    // a long list in a prefab placed many times is refused as it is read.
+    static constexpr std::size_t kMaxValues = 1000000;
 };
 
 }  // namespace engine

@@ -231,7 +231,7 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
 
 void ObjectReader::ReadProperties(const Json& object, ObjectRecipe& recipe,
                                   const SceneFileLocation& where, const IdScope& scope) {
-    const FieldReader reader(scope, assets_, documents_.source());
+    const FieldReader reader(scope, assets_, documents_.source(), valuesRead_);
     const auto read = [&](const char* key, const FieldType& type) -> std::optional<FieldValue> {
         if (!object.contains(key)) {
             return std::nullopt;
@@ -295,7 +295,7 @@ std::vector<ComponentRecipe> ObjectReader::ReadComponents(const Json& object,
             AtField(where, "components"),
             "expected a list of components, found " + FieldReader::Describe(list));
     }
-    const FieldReader reader(scope, assets_, documents_.source());
+    const FieldReader reader(scope, assets_, documents_.source(), valuesRead_);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& component = list[i];
         SceneFileLocation componentWhere = where;
@@ -339,7 +339,7 @@ void ObjectReader::ApplyOverrides(const Json& overrides, std::size_t firstIndex,
                               "expected an object of overrides by component, found " +
                                   FieldReader::Describe(overrides));
     }
-    const FieldReader reader(scope, assets_, documents_.source());
+    const FieldReader reader(scope, assets_, documents_.source(), valuesRead_);
     const std::string instanceId = table.objects[firstIndex].id;
     for (const auto& [key, fields] : overrides.items()) {
         SceneFileLocation overrideWhere = where;

@@ -61,6 +61,8 @@ private:
     DocumentCache& documents_;
     ComponentSamples& samples_;
     AssetUses& assets_;
+    // Across every table of the load.
+    std::size_t valuesRead_ = 0;
 };
 
 }  // namespace engine

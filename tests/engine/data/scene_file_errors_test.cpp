@@ -200,6 +200,35 @@ TEST_F(BadSceneFileTest, AFileOfMoreObjectsThanTheLimitStopsAtTheFirstPastIt) {
                                       "instance's"}}));
 }
 
+// A 2 MB prefab of one long list, placed forty times, once took 2.4 GB:
+// values are counted as they are read, every instance's included, and a
+// list is refused before room is made for it.
+TEST_F(BadSceneFileTest, ValuesPastTheLimitAreRefusedAsTheyAreRead) {
+    test::RegisterTestComponents();
+    std::string numbers = "0";
+    for (int i = 0; i < 500000; ++i) {
+        numbers += ", 0";
+    }
+    MemoryAssetSource assets;
+    assets.Set("prefabs/long.json", R"({ "format": 1, "objects": [ { "id": "long",
+        "components": [ { "type": "Guard", "numbers": [ )" + numbers + " ] } ] } ] }");
+    std::string instances;
+    for (int i = 0; i < 40; ++i) {
+        instances += std::string(i == 0 ? "" : ", ") + R"({ "id": "i)" + std::to_string(i) +
+                     R"(", "prefab": "prefabs/long" })";
+    }
+    assets.Set("scenes/s.json", R"({ "format": 1, "objects": [ )" + instances + " ] }");
+
+    EXPECT_FALSE(SceneLoader(assets).Load("scenes/s.json").has_value());
+    EXPECT_EQ(log.Entries(),
+              (std::vector<LogEntry>{
+                  {LogLevel::Error, "prefabs/long.json: object \"long\", component \"Guard\", "
+                                    "field \"numbers\": expected at most 1000000 field values in "
+                                    "one scene, counting every list element and every prefab "
+                                    "instance's"}}));
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , SceneFileErrorsTest,
     ::testing::Values(
