@@ -11,15 +11,16 @@
 //                                   (missing folders are made)
 //
 // Frames count from 1, the first frame the game steps, up to kMaxFrame; an
-// event is fed just before its frame, so that frame reads it. Several events may share a frame
-// and play in the order written, but frames never go back. Pixels are the
-// window's drawable pixels with the origin at the bottom left, as the engine's
-// pointer uses them, so a script fits the window size it was written for.
-// Blank lines and lines whose first character other than a space is # are
-// skipped. A line ends at LF, CR or CRLF, and a UTF-8 byte order mark before
-// the first line is skipped, as scene files take them. The pointer is the mouse, which is also
-// finger 0. The floor verbs are turned into pixels when their frame comes, so a replay written with
-// them plays the same on any window size.
+// event is fed just before its frame, so that frame reads it. Several events
+// may share a frame and play in the order written, but frames never go back.
+// Pixels are the window's drawable pixels with the origin at the bottom left,
+// as the engine's pointer uses them, so a script fits the window size it was
+// written for. Blank lines and lines whose first character other than a space
+// is # are skipped. A line ends at LF, CR or CRLF, and a UTF-8 byte order
+// mark before the first line is skipped, as scene files take them. The
+// pointer is the mouse, which is also finger 0. The floor verbs are turned
+// into pixels when their frame comes, so a replay written with them plays the
+// same on any window size.
 
 #include "app/game/input_script.h"
 
