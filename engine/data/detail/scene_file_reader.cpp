@@ -9,6 +9,7 @@
 #include "engine/data/detail/document_cache.h"
 #include "engine/data/detail/object_reader.h"
 #include "engine/data/detail/reference_checker.h"
+#include "engine/data/detail/single_copy_checker.h"
 #include "engine/data/detail/world_bound_checker.h"
 #include "engine/data/field_reader.h"
 #include "engine/scene/scene_object.h"
@@ -105,6 +106,7 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
             added = true;
         }
     }
+    SingleCopyChecker::Check(description);
     ReferenceChecker(description, samples).Check();
     WorldBoundChecker::Check(description);
     return description;

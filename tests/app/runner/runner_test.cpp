@@ -115,6 +115,10 @@ TEST(RunnerTest, HostileScenesAreRefusedWithOneErrorAndNothingBuilt) {
              "object of a prefab is its only root"},
         {"layer_out_of_range.json",
          "field \"ignoreLayerCollisions[1][1]\": expected a layer from 0 to 31, found 40"},
+        // A second manager destroys its own object on waking.
+        {"two_tick_managers.json",
+         "object \"more_ticks\", component \"TickManager\": expected one TickManager in a "
+         "scene, found a second: the first is on object \"ticks\""},
         // Lenses that passed and drew nothing a player could use.
         {"field_of_view_straight.json",
          "object \"camera\", component \"Camera\", field \"fieldOfView\": expected a value from "

@@ -211,7 +211,8 @@ TEST_F(BadSceneFileTest, ValuesPastTheLimitAreRefusedAsTheyAreRead) {
     }
     MemoryAssetSource assets;
     assets.Set("prefabs/long.json", R"({ "format": 1, "objects": [ { "id": "long",
-        "components": [ { "type": "Guard", "numbers": [ )" + numbers + " ] } ] } ] }");
+        "components": [ { "type": "Guard", "numbers": [ )" +
+                                        numbers + " ] } ] } ] }");
     std::string instances;
     for (int i = 0; i < 40; ++i) {
         instances += std::string(i == 0 ? "" : ", ") + R"({ "id": "i)" + std::to_string(i) +
@@ -221,11 +222,11 @@ TEST_F(BadSceneFileTest, ValuesPastTheLimitAreRefusedAsTheyAreRead) {
 
     EXPECT_FALSE(SceneLoader(assets).Load("scenes/s.json").has_value());
     EXPECT_EQ(log.Entries(),
-              (std::vector<LogEntry>{
-                  {LogLevel::Error, "prefabs/long.json: object \"long\", component \"Guard\", "
-                                    "field \"numbers\": expected at most 1000000 field values in "
-                                    "one scene, counting every list element and every prefab "
-                                    "instance's"}}));
+              (std::vector<LogEntry>{{LogLevel::Error,
+                                      "prefabs/long.json: object \"long\", component \"Guard\", "
+                                      "field \"numbers\": expected at most 1000000 field values in "
+                                      "one scene, counting every list element and every prefab "
+                                      "instance's"}}));
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
@@ -331,6 +332,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "prefabs/b.json: object \"inner\", field \"prefab\": expected a prefab that "
                 "does not contain itself, found the cycle scenes/s.json -> prefabs/a.json -> "
                 "prefabs/b.json -> prefabs/a.json"},
+        // A second manager destroyed its own object on waking, and what
+        // pointed into that object then crashed the game.
+        BadFile{"TwoCopiesOfAManager",
+                Scene(R"({ "id": "books", "components": [ { "type": "Ledger" } ] },
+                         { "id": "g", "prefab": "prefabs/guard", "components": [
+                           { "type": "Ledger" } ] })"),
+                kFile + "object \"g\", component \"Ledger\": expected one Ledger in a scene, found "
+                        "a second: the first is on object \"books\""},
         BadFile{"PrefabWithTwoRoots", Scene(R"({ "id": "x", "prefab": "prefabs/two_roots" })"),
                 "prefabs/two_roots.json: object \"two\", field \"parent\": expected a parent: "
                 "the first object of a prefab is its only root"},
