@@ -3,7 +3,7 @@
 # Fails, naming each file and line, when game, library or app code includes an
 # engine internal (a header under some module's detail/ folder). Engine code
 # and its own tests may include detail headers; everything above the engine
-# goes through the module faces and public headers, so internals can change
+# goes through the modules' public headers, so internals can change
 # without touching the game.
 if(NOT DEFINED ROOT)
   message(FATAL_ERROR "Pass -DROOT=<source tree>")
@@ -27,6 +27,6 @@ endforeach()
 
 if(leaks)
   message(FATAL_ERROR "Engine internals included from game, library or app code "
-                      "(include the module's face or a public header instead):\n${leaks}")
+                      "(include a public header of the module instead):\n${leaks}")
 endif()
 message(STATUS "No engine internals included from game, library or app code")

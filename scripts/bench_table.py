@@ -21,7 +21,9 @@ NS_PER_UNIT = {"ns": 1.0, "us": 1.0e3, "ms": 1.0e6, "s": 1.0e9}
 #                  our median of the counter `name` is under `limit` (None:
 #                  shown with no goal), in `unit`
 #   None           measured beside its peer, with no goal
-# A row whose peer is None stands alone: the whole game has no peer.
+# A row whose peer is None stands alone: the whole game has no peer. A peer
+# given as a tuple of names is the sum of their medians: a floor made of
+# parts measured apart.
 ROWS = [
     ("event raise, 10 listeners", "BM_RaiseToTenListeners", "BM_CallTenListenersStored",
      ("slower", 1.5)),
@@ -29,14 +31,24 @@ ROWS = [
      "BM_OwnEveryFrameCallbacks", ("faster", 1.5)),
     ("fast pool hand-out + return vs instantiate + destroy", "BM_FastPoolSpawnDespawn",
      "BM_InstantiateDestroy", ("faster", 20.0)),
-    ("memory pool get + free, 1 thread", "BM_PoolGetFree/real_time/threads:1",
-     "BM_NewDelete/real_time/threads:1", ("faster", 1.5)),
+    ("memory pool get + free vs a mutex free list, 1 thread",
+     "BM_PoolGetFree/real_time/threads:1", "BM_MutexFreeList/real_time/threads:1",
+     ("faster", 1.0)),
+    ("memory pool get + free vs a mutex free list, 4 threads",
+     "BM_PoolGetFree/real_time/threads:4", "BM_MutexFreeList/real_time/threads:4",
+     ("faster", 1.0)),
+    ("memory pool get + free vs its floor: two locked ops + the caller's pointer copy",
+     "BM_PoolGetFree/real_time/threads:1",
+     ("BM_TwoLockedOps/real_time/threads:1", "BM_SharedPointerCopyDrop/real_time/threads:1"),
+     ("slower", 1.25)),
     ("memory pool get + free vs make_shared, 1 thread", "BM_PoolGetFree/real_time/threads:1",
      "BM_MakeSharedDrop/real_time/threads:1", None),
+    ("memory pool get + free vs make_shared, 4 threads", "BM_PoolGetFree/real_time/threads:4",
+     "BM_MakeSharedDrop/real_time/threads:4", None),
+    ("memory pool get + free vs new + delete, 1 thread", "BM_PoolGetFree/real_time/threads:1",
+     "BM_NewDelete/real_time/threads:1", None),
     ("the caller's pointer copy + drop alone vs new + delete",
      "BM_SharedPointerCopyDrop/real_time/threads:1", "BM_NewDelete/real_time/threads:1", None),
-    ("memory pool get + free, 4 threads", "BM_PoolGetFree/real_time/threads:4",
-     "BM_NewDelete/real_time/threads:4", None),
     ("process manager pass, 10,000", "BM_ManagerPass/10000", "BM_DirectUpdates/10000",
      ("per", 10.0, 10000)),
     ("process pass with churn, 10,000", "BM_ManagerPassWithChurn/10000",
@@ -135,7 +147,9 @@ def main(paths):
     found = medians(paths)
     lines = [("path", "ours (median)", "peer (median)", "ratio", "goal", "met")]
     for label, ours_name, peer_name, goal in ROWS:
-        if ours_name not in found or (peer_name is not None and peer_name not in found):
+        peer_parts = () if peer_name is None else (
+            peer_name if isinstance(peer_name, tuple) else (peer_name,))
+        if ours_name not in found or any(part not in found for part in peer_parts):
             continue
         if goal is not None and goal[0] == "counter":
             _, counter, limit, unit = goal
@@ -147,7 +161,7 @@ def main(paths):
                               "yes" if value < limit else "NO"))
             continue
         ours = nanoseconds(found[ours_name])
-        peer = None if peer_name is None else nanoseconds(found[peer_name])
+        peer = sum(nanoseconds(found[part]) for part in peer_parts) if peer_parts else None
         ratio, wanted, met = judge(goal, ours, peer)
         verdict = "-" if met is None else ("yes" if met else "NO")
         lines.append((label, show(ours), "-" if peer is None else show(peer), ratio, wanted,

@@ -8,7 +8,7 @@
 struct GameArguments {
     static constexpr const char* kUsage =
         "usage: game [scene.json] [--frames N] [--screenshot FILE.png] [--size WxH] "
-        "[--script FILE] [--seed S] [--hand] [--help]";
+        "[--script FILE] [--seed S] [--level K] [--hand] [--help]";
 
     // Empty for the game's own scene.
     std::string scene;
@@ -23,6 +23,8 @@ struct GameArguments {
     int height = 0;
     std::string script;
     std::uint32_t seed = 0;
+    // The level to start at, counted from 1; 0 keeps the scene's own.
+    int level = 0;
     // Shows the tutorial hand on every touch, for recording tutorial videos.
     bool hand = false;
     bool help = false;

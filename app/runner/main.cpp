@@ -1,26 +1,25 @@
 // The headless runner: loads a scene file, steps it frame by frame at the
 // fixed step without a window and prints the log as it goes. Run with --help
-// for the options, the limits of the files it reads and the exit codes.
+// for the options and the limits of the files it reads.
 //
 // With --replay it plays the input script FILE (the game window's format) as
 // a player's finger and ends with one line saying how the game ended, after
 // the log. --level starts at level K of the scene's list, counted from 1.
+// --schema writes the JSON Schema of every type a scene file may name.
+//
+// Exit codes: 0 when the scene loaded and ran (whatever the outcome), 1 when
+// it could not be loaded (the error line says why), 2 for bad arguments, a bad
+// replay file or a level the scene does not have.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "app/game/input_script.h"
-#include "app/runner/replay_run.h"
 #include "app/runner/runner_arguments.h"
-#include "app/runner/scene_path.h"
-#include "app/runner/scene_types.h"
-#include "engine/data/directory_asset_source.h"
-#include "engine/data/scene_loader.h"
+#include "app/session/game_session.h"
+#include "app/session/input_script.h"
+#include "app/session/scene_schema.h"
 #include "engine/platform/log.h"
-#include "engine/platform/random_generator.h"
-#include "engine/scene/world.h"
-#include "engine/systems/standard_systems.h"
 
 int main(int argc, char** argv) {
     std::string problem;
@@ -33,6 +32,11 @@ int main(int argc, char** argv) {
         std::fputs(RunnerArguments::Help().c_str(), stdout);
         return 0;
     }
+    if (arguments->schema) {
+        GameSession::RegisterTypes();
+        std::fputs(SceneSchema::Write().c_str(), stdout);
+        return 0;
+    }
 
     std::optional<InputScript> replay;
     if (!arguments->replay.empty()) {
@@ -43,43 +47,29 @@ int main(int argc, char** argv) {
         }
     }
 
-    RegisterSceneTypes();
-    engine::World world;
-    engine::InstallStandardSystems(world);
-    engine::Random::InitState(arguments->seed);
-
     // What the load says goes to standard error, as the game window writes
     // it; the log of the run that follows goes to standard output.
-    if (const std::string unusable = ScenePath::Problem(arguments->scene); !unusable.empty()) {
-        engine::Log::Error(unusable);
+    GameSession session({arguments->scene, arguments->seed});
+    if (!session.Load()) {
         return 1;
     }
-    const ScenePath scene = ScenePath::Of(arguments->scene);
-    const engine::DirectoryAssetSource assets(scene.assetsRoot);
-    const std::optional<engine::LoadedScene> loaded = engine::SceneLoader(assets).Load(scene.file);
-    if (!loaded) {
-        return 1;
-    }
-    engine::Log::SetSink([&world](engine::LogLevel level, std::string_view message) {
-        std::printf("[frame %d] %.*s: %.*s\n", world.frameCount(),
-                    static_cast<int>(engine::ToString(level).size()),
-                    engine::ToString(level).data(), static_cast<int>(message.size()),
-                    message.data());
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view message) {
+        std::printf("%s\n", GameSession::LogLine(level, message).c_str());
         std::fflush(stdout);
     });
-    engine::Log::Info("Loaded " + assets.DisplayPath(scene.file) + ": " +
-                      std::to_string(loaded->objects.size()) + " objects");
-    if (arguments->level > 0 && !ReplayRun::ChooseLevel(arguments->level, problem)) {
+    engine::Log::Info("Loaded " + session.sceneDisplayPath() + ": " +
+                      std::to_string(session.loadedObjectCount()) + " objects");
+    if (arguments->level > 0 && !session.ChooseLevel(arguments->level, problem)) {
         engine::Log::SetSink({});
-        std::fprintf(stderr, "runner: %s\n", problem.c_str());
+        std::fprintf(stderr, "runner: --level %d: %s\n", arguments->level, problem.c_str());
         return 2;
     }
+    engine::World& world = session.world();
     const int startFrame = world.frameCount();
-    std::optional<ReplayOutcome> outcome;
     if (replay) {
         const int frames =
-            arguments->framesGiven ? arguments->frames : ReplayRun::DefaultFrames(*replay);
-        outcome = ReplayRun::Play(world, *replay, frames);
+            arguments->framesGiven ? arguments->frames : GameSession::DefaultFrames(*replay);
+        session.Play(*replay, frames);
     } else {
         world.StepFrames(arguments->frames);
     }
@@ -88,8 +78,8 @@ int main(int argc, char** argv) {
                   world.frameCount() - startFrame, world.time());
     engine::Log::Info(summary);
     engine::Log::SetSink({});
-    if (outcome) {
-        std::printf("%s\n", outcome->Line().c_str());
+    if (replay) {
+        std::printf("%s\n", session.outcome().Line().c_str());
     }
     return 0;
 }

@@ -1,19 +1,67 @@
 #include "app/runner/runner_arguments.h"
 
-#include <charconv>
 #include <limits>
-#include <string_view>
 
-#include "app/game/input_script.h"
+#include "app/session/command_line.h"
+#include "app/session/input_script.h"
+#include "app/session/number_argument.h"
 #include "engine/data/scene_file_limits.h"
 
 namespace {
 
-template <class T>
-bool ParseNumber(std::string_view text, T min, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && value >= min;
+void Describe(CommandLine& line, RunnerArguments& arguments, bool& haveScene) {
+    line.Scene(arguments.scene, haveScene, "the scene file to load, inside an assets folder");
+    line.Option("--frames", "N",
+                "frames to step (60 a second); default 600, or for a replay ten seconds past its "
+                "last event",
+                [&arguments](const std::string& value) {
+                    arguments.framesGiven = true;
+                    return NumberArgument::Read(value, 0, arguments.frames)
+                               ? std::string()
+                               : "--frames takes a whole number of frames, 0 or more, not \"" +
+                                     value + "\"";
+                });
+    line.Option("--seed", "S", "seed of the shared random generator (default 0)",
+                [&arguments](const std::string& value) {
+                    return NumberArgument::Read<std::uint32_t>(value, 0, arguments.seed)
+                               ? std::string()
+                               : "--seed takes a whole number from 0 to " +
+                                     std::to_string(std::numeric_limits<std::uint32_t>::max()) +
+                                     ", not \"" + value + "\"";
+                });
+    line.Option(
+        "--replay", "FILE", "play the input script FILE and end with its outcome line",
+        [&arguments](const std::string& value) {
+            arguments.replay = value;
+            return value.empty()
+                       ? std::string("--replay needs the replay file's path, not an empty one")
+                       : std::string();
+        });
+    line.Option("--level", "K", "start at level K of the scene's list, counted from 1",
+                [&arguments](const std::string& value) {
+                    return NumberArgument::Read(value, 1, arguments.level)
+                               ? std::string()
+                               : "--level takes a level number, 1 or more, not \"" + value + "\"";
+                });
+    line.Flag("--schema", arguments.schema,
+              "write the JSON Schema of every component and record type a scene file may name");
+    using engine::SceneFileLimits;
+    line.Footer("Limits: a scene or prefab file is at most " +
+                std::to_string(SceneFileLimits::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+                " MiB and holds at most " + std::to_string(SceneFileLimits::kMaxObjects) +
+                " objects\nand " + std::to_string(SceneFileLimits::kMaxValues) +
+                " field values, counting every prefab instance's, with prefabs placed\n"
+                "inside each other at most " +
+                std::to_string(SceneFileLimits::kMaxPrefabDepth) + " deep; a replay is at most " +
+                std::to_string(InputScript::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+                " MiB, its frames from\n1 to " + std::to_string(InputScript::kMaxFrame) +
+                " (an hour of play).\n"
+                "\n"
+                "The log goes to standard output, each line after its frame; what the load says,\n"
+                "its error included, and problems with the arguments go to standard error.\n"
+                "Exit codes: 0 the scene loaded and ran (whatever the outcome), 1 it could not be\n"
+                "loaded (the error line says why), 2 bad arguments, a bad replay file or a level\n"
+                "the scene does not have.");
 }
 
 }  // namespace
@@ -22,54 +70,18 @@ std::optional<RunnerArguments> RunnerArguments::Parse(int argc, const char* cons
                                                       std::string& problem) {
     RunnerArguments arguments;
     bool haveScene = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool option = argument == "--frames" || argument == "--seed" ||
-                            argument == "--replay" || argument == "--level";
-        if (option && i + 1 >= argc) {
-            problem = std::string(argument) + " needs a value";
-            return std::nullopt;
-        }
-        if (argument == "--help" || argument == "-h") {
+    CommandLine line("runner", kUsage, "Steps a scene file headless and prints its log.");
+    Describe(line, arguments, haveScene);
+    switch (line.Parse(argc, argv, problem)) {
+        case CommandLine::Result::Help:
             arguments.help = true;
-        } else if (argument == "--frames") {
-            if (!ParseNumber<int>(argv[++i], 0, arguments.frames)) {
-                problem = "--frames takes a whole number of frames, 0 or more, not \"" +
-                          std::string(argv[i]) + "\"";
-                return std::nullopt;
-            }
-            arguments.framesGiven = true;
-        } else if (argument == "--seed") {
-            if (!ParseNumber<std::uint32_t>(argv[++i], 0, arguments.seed)) {
-                problem = "--seed takes a whole number from 0 to " +
-                          std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not \"" +
-                          std::string(argv[i]) + "\"";
-                return std::nullopt;
-            }
-        } else if (argument == "--replay") {
-            arguments.replay = argv[++i];
-            if (arguments.replay.empty()) {
-                problem = "--replay needs the replay file's path, not an empty one";
-                return std::nullopt;
-            }
-        } else if (argument == "--level") {
-            if (!ParseNumber<int>(argv[++i], 1, arguments.level)) {
-                problem =
-                    "--level takes a level number, 1 or more, not \"" + std::string(argv[i]) + "\"";
-                return std::nullopt;
-            }
-        } else if (argument.starts_with("-") || haveScene) {
-            problem = "unexpected argument \"" + std::string(argument) + "\"";
+            return arguments;
+        case CommandLine::Result::Bad:
             return std::nullopt;
-        } else if (argument.empty()) {
-            problem = "expected a scene file, found an empty path";
-            return std::nullopt;
-        } else {
-            arguments.scene = argument;
-            haveScene = true;
-        }
+        case CommandLine::Result::Parsed:
+            break;
     }
-    if (!haveScene && !arguments.help) {
+    if (!haveScene && !arguments.schema) {
         problem = "no scene file given";
         return std::nullopt;
     }
@@ -77,36 +89,9 @@ std::optional<RunnerArguments> RunnerArguments::Parse(int argc, const char* cons
 }
 
 std::string RunnerArguments::Help() {
-    using engine::SceneFileLimits;
-    const std::string fileMiB =
-        std::to_string(SceneFileLimits::kMaxFileBytes / SceneFileLimits::kMebibyte);
-    const std::string scriptMiB =
-        std::to_string(InputScript::kMaxFileBytes / SceneFileLimits::kMebibyte);
-    return std::string(kUsage) +
-           "\n"
-           "\n"
-           "Steps a scene file headless at 60 frames a second, printing the log.\n"
-           "  --frames N      step N frames (default 600, ten seconds; with --replay, until\n"
-           "                  the game ends or 600 frames past the replay's last event)\n"
-           "  --seed S        seed the shared random generator (default 0)\n"
-           "  --replay FILE   play the input script FILE (the game window's format, see\n"
-           "                  game --help) as the player's finger, then print one line:\n"
-           "                  \"outcome: won at frame N\", \"outcome: lost at frame N\" or\n"
-           "                  \"outcome: none\"\n"
-           "  --level K       start at level K of the scene's list, counted from 1\n"
-           "  --help          show this text\n"
-           "\n"
-           "Limits: a scene or prefab file is at most " +
-           fileMiB + " MiB and holds at most " + std::to_string(SceneFileLimits::kMaxObjects) +
-           " objects\nand " + std::to_string(SceneFileLimits::kMaxValues) +
-           " field values, counting every prefab instance's, with prefabs placed\n"
-           "inside each other at most " +
-           std::to_string(SceneFileLimits::kMaxPrefabDepth) + " deep; a replay is at most " +
-           scriptMiB + " MiB, its frames from\n1 to " + std::to_string(InputScript::kMaxFrame) +
-           " (an hour of play).\n"
-           "\n"
-           "The log goes to standard output, each line after its frame; what the load says,\n"
-           "its error included, and problems with the arguments go to standard error.\n"
-           "Exit codes: 0 the scene loaded and ran (whatever the outcome), 1 it could not be\n"
-           "loaded, 2 bad arguments, a bad replay file or a level the scene does not have.\n";
+    RunnerArguments arguments;
+    bool haveScene = false;
+    CommandLine line("runner", kUsage, "Steps a scene file headless and prints its log.");
+    Describe(line, arguments, haveScene);
+    return line.Help();
 }

@@ -8,7 +8,7 @@
 struct RunnerArguments {
     static constexpr int kDefaultFrames = 600;
     static constexpr const char* kUsage =
-        "usage: runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K] [--help]";
+        "usage: runner <scene.json> [--frames N] [--seed S] [--replay FILE] [--level K]";
 
     std::string scene;
     int frames = kDefaultFrames;
@@ -20,6 +20,8 @@ struct RunnerArguments {
     std::string replay;
     // The level to start at, counted from 1; 0 keeps the scene's own.
     int level = 0;
+    // Writes the JSON Schema of every registered type instead of running.
+    bool schema = false;
     bool help = false;
 
     // The arguments, or nullopt with `problem` saying what is wrong.

@@ -16,7 +16,9 @@ EM_JS(void, InstallPageHooks, (), {
         Module._PageReplayProject(x, z);
         return Module.pagePoint;
     };
-    Module.holdAt = function(frame) { Module._PageReplayHoldAt(frame); };
+    Module.holdAt = function(frame) {
+        Module._PageReplayHoldAt(frame);
+    };
 });
 
 // A point of the game's screen (drawable pixels from the bottom left) in the

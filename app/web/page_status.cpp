@@ -27,7 +27,6 @@ EM_JS(void, WriteStatus,
           element.dataset.now = String(now);
           element.dataset.panel = UTF8ToString(panel);
           element.dataset.characters = UTF8ToString(characters);
-          element.textContent = text + " " + frame;
       });
 
 constexpr int kWon = 1;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// What the page shows of the game's state, for a person reading it and for
-// the browser tests: the element `#status` gets `data-state` (`loading`,
+// What the page tells of the game's state, for its loading screen and the
+// browser tests: the hidden element `#status` gets `data-state` (`loading`,
 // `home`, `playing`, `won` or `lost`), `data-frame` (the game frame at which
 // that state began), `data-now` (the game frame just stepped) and
 // `data-characters` (a JSON list of each character's

@@ -45,6 +45,7 @@ BENCHMARK(BM_RaiseToTenListeners);
 void BM_CallTenListenersStored(benchmark::State& state) {
     std::array<Listener, kListeners> listeners;
     std::vector<std::function<void(const Hit&)>> calls;
+    calls.reserve(listeners.size());
     for (Listener& listener : listeners) {
         calls.emplace_back([&listener](const Hit& e) { listener.OnHit(e); });
     }

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/game/input_script.h"
-#include "bench/level/level_session.h"
+#include "app/session/game_session.h"
+#include "app/session/input_script.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/log.h"
 #include "game/enemies/enemy.h"
@@ -65,6 +65,55 @@ InputScript ReplayOf(int level) {
     return *script;
 }
 
+// One game of the bench: `scene` played from `level` (counted from 1) with
+// `script` fed frame by frame, as the runner plays a replay.
+class LevelGame {
+public:
+    LevelGame(const std::string& scene, int level, InputScript script)
+        : session_({scene, 0}),
+          level_(level),
+          script_(std::move(script)),
+          frames_(GameSession::DefaultFrames(script_)) {
+        Restart();
+    }
+
+    // One frame of play. True while the game goes on: false once it has been
+    // won or lost, or the script has run out with time to spare.
+    bool Step() {
+        session_.Step(script_);
+        return session_.outcome().result == ReplayOutcome::Result::None &&
+               session_.world().frameCount() < frames_;
+    }
+
+    void Restart() {
+        std::string problem;
+        if (!session_.Load() || !session_.ChooseLevel(level_, problem)) {
+            throw std::runtime_error(session_.sceneDisplayPath() + ": cannot play level " +
+                                     std::to_string(level_) + " " + problem);
+        }
+    }
+
+    // Steps until the game controller has built its level; the frames that
+    // took, or nullopt when no level was built within a few seconds.
+    std::optional<int> StepUntilLevelBuilt() {
+        constexpr int kPatience = 600;
+        for (int frames = 1; frames <= kPatience; ++frames) {
+            session_.world().Step();
+            const GameController* controller = GameController::Instance();
+            if (controller != nullptr && controller->level) {
+                return frames;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    GameSession session_;
+    int level_;
+    InputScript script_;
+    int frames_;
+};
+
 void SilenceLog() {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
 }
@@ -93,7 +142,7 @@ HeaviestLevel FindHeaviestLevel() {
     HeaviestLevel heaviest;
     bool found = false;
     for (int level = 1;; ++level) {
-        LevelSession session(kGameScene, level, ParseScript(kTapOnly));
+        LevelGame session(kGameScene, level, ParseScript(kTapOnly));
         if (!session.StepUntilLevelBuilt()) {
             throw std::runtime_error("level " + std::to_string(level) + " is never built");
         }
@@ -119,11 +168,11 @@ const HeaviestLevel& Heaviest() {
 
 // One frame per iteration; a game that has ended is begun again outside the
 // timing, so every frame timed is a frame of play.
-void PlayFrames(benchmark::State& state, LevelSession& session) {
+void PlayFrames(benchmark::State& state, LevelGame& game) {
     for (auto _ : state) {
-        if (!session.Step()) {
+        if (!game.Step()) {
             state.PauseTiming();
-            session.Restart();
+            game.Restart();
             state.ResumeTiming();
         }
     }
@@ -131,14 +180,14 @@ void PlayFrames(benchmark::State& state, LevelSession& session) {
 
 void BM_LevelFrame_Heaviest(benchmark::State& state) {
     const HeaviestLevel& heaviest = Heaviest();
-    LevelSession session(kGameScene, heaviest.level, ReplayOf(heaviest.level));
+    LevelGame session(kGameScene, heaviest.level, ReplayOf(heaviest.level));
     PlayFrames(state, session);
     state.SetLabel(heaviest.Label());
 }
 
 void BM_LevelFrame_Stress(benchmark::State& state) {
     SilenceLog();
-    LevelSession session(kStressScene, 1, ParseScript(kTapOnly));
+    LevelGame session(kStressScene, 1, ParseScript(kTapOnly));
     PlayFrames(state, session);
 }
 
@@ -147,6 +196,7 @@ void BM_LevelFrame_Stress(benchmark::State& state) {
 // seconds.
 double Run(std::vector<std::string> words) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }
@@ -203,7 +253,7 @@ long RunnerPeakBytes(const std::vector<std::string>& arguments) {
 void BM_RunnerStartUp(benchmark::State& state) {
     SilenceLog();
     const std::optional<int> frames =
-        LevelSession(kGameScene, 1, ParseScript(kTapOnly)).StepUntilLevelBuilt();
+        LevelGame(kGameScene, 1, ParseScript(kTapOnly)).StepUntilLevelBuilt();
     if (!frames) {
         state.SkipWithError("the game scene never builds its level");
         return;

@@ -71,6 +71,7 @@ void BM_Walk2000CurvesByHand(benchmark::State& state) {
     engine::World world;
     const std::vector<Transform*> movers = Movers();
     std::vector<PathCurve> curves;
+    curves.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i) {
         curves.emplace_back(Route(i), PathType::CatmullRom, 10);
     }

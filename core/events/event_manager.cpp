@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
+
 namespace Norvale::Core::Runtime::EventManager {
 namespace {
 
@@ -29,8 +31,7 @@ private:
 }  // namespace
 
 EventManager& EventManager::Instance() {
-    static EventManager instance;
-    return instance;
+    return engine::World::Current().State<EventManager>();
 }
 
 void EventManager::Raise(const GameEvent& e) {

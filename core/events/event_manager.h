@@ -44,6 +44,8 @@ public:
         static_assert(std::is_base_of_v<GameEvent, T>, "events derive from GameEvent");
 
     public:
+        // A listener calling Method (a member function taking const T&) on
+        // `object`.
         template <auto Method, class Object>
         static EventDelegate Of(Object& object) {
             static_assert(std::is_invocable_v<decltype(Method), Object&, const T&>);
@@ -53,6 +55,7 @@ public:
                 });
         }
 
+        // A listener calling Function, a free function taking const T&.
         template <auto Function>
         static EventDelegate Of() {
             static_assert(std::is_invocable_v<decltype(Function), const T&>);
@@ -61,6 +64,8 @@ public:
             });
         }
 
+        // A listener calling `callable` (a lambda or any object with a call
+        // operator taking const T&); the bus keeps its address, not a copy.
         template <class Callable>
         static EventDelegate Of(Callable& callable) {
             static_assert(std::is_invocable_v<Callable&, const T&>);
@@ -70,6 +75,7 @@ public:
                 });
         }
 
+        // Calls the listener with `e` directly, as the bus does.
         void operator()(const T& e) const { erased_.invoke(erased_.key.target, e); }
 
     private:
@@ -97,7 +103,7 @@ public:
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
 
-    // The program-wide bus, created on first use.
+    // The current world's bus, created on its first use in that world.
     static EventManager& Instance();
 
     // Registering a listener that is already registered changes nothing, so it
@@ -121,6 +127,7 @@ public:
         Remove(&typeid(T), del.erased_.key);
     }
 
+    // How many listeners are registered, over all event classes.
     int DelegateLookupCount() const { return static_cast<int>(delegateLookup_.size()); }
 
     // Calls the listeners of e's exact class as they stood when the call

@@ -7,7 +7,9 @@ namespace Norvale::Core::Runtime::EventManager {
 class IEventHandler {
 public:
     virtual ~IEventHandler() = default;
+    // Registers every listener of the handler.
     virtual void SubscribeEvents() = 0;
+    // Removes every listener SubscribeEvents registered.
     virtual void UnsubscribeEvents() = 0;
 };
 

@@ -22,6 +22,8 @@ public:
     // unsubscribing it does nothing.
     static constexpr SubscriptionId kNone = 0;
 
+    // Adds `listener` at the end of the list and returns its id; an empty
+    // listener is refused with kNone.
     SubscriptionId Subscribe(Listener listener) {
         if (!listener) {
             return kNone;
@@ -52,6 +54,7 @@ public:
         return true;
     }
 
+    // Whether an Invoke would call anything.
     bool HasSubscribers() const { return listeners_ != nullptr; }
 
     // Calls the listeners as they stood when the call began: one that

@@ -14,24 +14,39 @@ namespace Norvale::Core::Runtime::FSM {
 // States hold the machine's address, so it can be neither copied nor moved.
 class FSM {
 public:
+    // A machine with no states; `name` appears in its warnings.
     explicit FSM(std::string name);
     FSM(const FSM&) = delete;
     FSM& operator=(const FSM&) = delete;
 
+    // The name given at construction.
     const std::string& Name() const { return name_; }
 
     // Returns the new state, or null when the id is taken.
     FSMState* AddState(int name);
+    // Enters the state with that id; a warning and nothing else when there is
+    // none.
     void Start(int stateId);
+    // Runs the current state's exit hooks, remembers it as the previous
+    // state and runs the new state's enter hooks. A null state is refused
+    // with a warning.
     void ChangeToState(FSMState* state);
+    // Runs the enter hooks of `state` without changing the current state.
     void EnterState(FSMState* state);
+    // Runs the current state's update hooks with `dt`.
     void Update(float dt);
+    // Runs the current state's destroy hooks; the machine stays in that
+    // state.
     void Destroy();
+    // Follows the current state's transition for the event; a warning when
+    // there is no current state or no such transition.
     void SendEvent(int eventId);
 
-    // Both read 0 when there is no such state, which a state with id 0 cannot
-    // be told apart from.
+    // The id of the state the machine is in. Both this and GetPreviousState
+    // read 0 when there is no such state, which a state with id 0 cannot be
+    // told apart from.
     int GetCurrentState() const;
+    // The id of the state the machine left last.
     int GetPreviousState() const;
 
 private:

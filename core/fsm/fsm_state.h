@@ -12,6 +12,7 @@ class FSMAction;
 // whose hooks run while the machine is in this state.
 class FSMState {
 public:
+    // A state of `owner` known by `id`; FSM::AddState makes them.
     FSMState(int id, FSM& owner);
     FSMState(const FSMState&) = delete;
     FSMState& operator=(const FSMState&) = delete;
@@ -19,11 +20,16 @@ public:
     // The first transition for an event wins; a second one is reported and
     // dropped so a wiring mistake cannot silently reroute the machine.
     void AddTransition(int id, FSMState* destinationState);
+    // Where the event leads from here, or null.
     FSMState* GetTransition(int eventId) const;
 
+    // Adds an action whose hooks run in this state; the same action twice is
+    // refused and an action made for another state is warned about.
     void AddAction(FSMAction& action);
+    // The state's actions in the order they were added.
     const std::vector<FSMAction*>& GetActions() const { return actions_; }
 
+    // Sends the event to the owning machine.
     void SendEvent(int eventId);
 
 private:

@@ -40,14 +40,30 @@ FastPool::FastPool(int id, engine::SceneObject* prefab, engine::Transform* rootT
 void FastPool::Register() {
     engine::RegisterRecord<FastPool>("FastPool", [](auto& record) {
         record.Field("sourcePrefab", &FastPool::sourcePrefab)
+            .Tooltip("Prefab that would be used as source")
             .Field("Capacity", &FastPool::Capacity, 0)
+            .Tooltip("Cache size (maximum amount of the cached items).\n[0 - unlimited]")
             .Field("PreloadCount", &FastPool::PreloadCount, 0)
             // Every preloaded copy is made while the scene loads.
             .Range(-2147483648.0, 10000.0)
+            .Tooltip("How much items must be cached at the start")
             .Field("NotificationType", &FastPool::NotificationType, PoolItemNotificationType::None)
+            .Tooltip(
+                "How to call events OnFastInstantiate and OnFastDestroy. Note, that if use choose "
+                "notification via Interface, you must implement IFastPoolItem in any script on "
+                "your sourcePrefab")
             .Field("WarmOnLoad", &FastPool::WarmOnLoad, true)
+            .Tooltip(
+                "Load source prefab in the memory while scene is loading. A bit slower scene "
+                "loading, but faster instantiating of new objects in pool")
             .Field("ParentOnCache", &FastPool::ParentOnCache, false)
+            .Tooltip(
+                "Parent cached objects to FastPoolManager game object.\n[WARNING] Turning this "
+                "option on will make objects cached a bit slower.")
             .Field("useCustomID", &FastPool::useCustomID, false)
+            .Tooltip(
+                "Use custom pool ID. By default it equals to the InstanceID of the source "
+                "prefab.\n[WARNING] Be careful with this option.")
             .Field("customID", &FastPool::customID, -1);
     });
 }

@@ -25,12 +25,15 @@ class FastPool {
 public:
     // For the designers' list: nothing happens until Init.
     FastPool() = default;
+    // A pool of copies of `prefab`, keyed by its instance identifier and
+    // ready at once (Init runs here) under `rootTransform`.
     FastPool(engine::SceneObject* prefab, engine::Transform* rootTransform, bool warmOnLoad,
              int preloadCount, int capacity);
     // The pool is keyed by `id` instead of the template's instance identifier.
     FastPool(int id, engine::SceneObject* prefab, engine::Transform* rootTransform, bool warmOnLoad,
              int preloadCount, int capacity);
 
+    // Registers the record for scene files: the designers' fields.
     static void Register();
 
     // Most objects the cache holds; 0 or less means unlimited.
@@ -44,27 +47,36 @@ public:
     // Put cached objects under the pool's root transform.
     bool ParentOnCache = false;
 
+    // The key the pool is registered under.
     int ID() const { return id_; }
+    // True once Init has found a template.
     bool IsValid() const { return isValid_; }
     // After a warm start, the scene copy's name, ending in "_SceneSource".
     std::string Name() const;
+    // Objects waiting in the cache.
     int Cached() const { return static_cast<int>(cache_.size()); }
 
     // Prepares the pool under `rootTransform`; false, with an error, when it
     // has no template.
     bool Init(engine::Transform* rootTransform);
 
+    // An active object from the cache, newest first, or a new copy when the
+    // cache is empty; placed under `parent` when it is given.
     engine::SceneObject* FastInstantiate(engine::Transform* parent = nullptr);
     // Taken from the cache, the object gets the pose relative to `parent`, or
     // to the parent it already has when `parent` is null. A new copy with no
     // parent is a root at the given world pose.
     engine::SceneObject* FastInstantiate(engine::Vector3 position, engine::Quaternion rotation,
                                          engine::Transform* parent = nullptr);
+    // As FastInstantiate, returning the object's component T (null when it
+    // has none).
     template <class T>
     T* FastInstantiate(engine::Transform* parent = nullptr) {
         engine::SceneObject* object = FastInstantiate(parent);
         return object != nullptr ? object->GetComponent<T>() : nullptr;
     }
+    // As FastInstantiate at a pose, returning the object's component T
+    // (null when it has none).
     template <class T>
     T* FastInstantiate(engine::Vector3 position, engine::Quaternion rotation,
                        engine::Transform* parent = nullptr) {
@@ -75,6 +87,7 @@ public:
     // Caches the object, or destroys it when the cache is full. The pool does
     // not check where the object came from: return each object once.
     void FastDestroy(engine::SceneObject* sceneObject);
+    // Returns the object that carries `component`.
     template <class T>
     requires std::derived_from<T, engine::Component>
     void FastDestroy(T* component) {

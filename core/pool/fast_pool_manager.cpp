@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/component_registration.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace Norvale::Core::Runtime::Pool {
 
@@ -17,15 +18,22 @@ void FastPoolManager::Register() {
     });
 }
 
+FastPoolManager* FastPoolManager::Instance() {
+    engine::World* world = engine::World::TryCurrent();
+    return world != nullptr ? world->State<Registration>().instance.Get() : nullptr;
+}
+
 void FastPoolManager::Awake() {
-    if (instance_) {
+    engine::Handle<FastPoolManager>& instance =
+        engine::World::Current().State<Registration>().instance;
+    if (instance) {
         // The list of a manager that is not registered is left unbuilt: its
         // pools would belong to no map and their copies to nobody.
         engine::Log::Error(
             "You cannot have more than one instance of FastPoolManager in the scene!");
         return;
     }
-    instance_ = this;
+    instance = this;
     curTransform_ = transform();
     for (FastPool& pool : predefinedPools) {
         if (!pool.Init(curTransform_.Get())) {
@@ -37,13 +45,16 @@ void FastPoolManager::Awake() {
                 "your pools have unique IDs");
             continue;
         }
-        pools_.emplace(pool.ID(), std::make_unique<FastPool>(std::move(pool)));
+        // The key is read first: the order of a call's arguments is the
+        // compiler's, and the pool is moved in the other one.
+        const int id = pool.ID();
+        pools_.emplace(id, std::make_unique<FastPool>(std::move(pool)));
     }
     predefinedPools.clear();
 }
 
 FastPoolManager* FastPoolManager::Required() {
-    FastPoolManager* manager = instance_.Get();
+    FastPoolManager* manager = Instance();
     if (manager == nullptr) {
         engine::Log::Error("FastPoolManager is not present in the scene! Add one to use pools.");
     }

@@ -18,8 +18,9 @@ namespace Norvale::Core::Runtime::Pool {
 // template's instance identifier; one made with an explicit ID by that ID, so
 // it is never found by its template.
 //
-// The static operations act on the registered manager, the first to wake.
-// With no manager in the scene they log an error and do nothing.
+// The static operations act on the registered manager of the current world,
+// the first to wake there. With no manager in the scene they log an error and
+// do nothing.
 class FastPoolManager : public engine::Behaviour {
 public:
     using PoolMap = std::map<int, std::unique_ptr<FastPool>>;
@@ -28,9 +29,11 @@ public:
     // A copy takes the designers' list only; it builds its own pools.
     FastPoolManager(const FastPoolManager& other);
 
+    // Registers the component for scene files, with its list of pools.
     static void Register();
 
-    static FastPoolManager* Instance() { return instance_.Get(); }
+    // The current world's registered manager, or null when none has woken.
+    static FastPoolManager* Instance();
 
     // The pool registered for the template, unchanged, or a new one.
     static FastPool* CreatePool(engine::SceneObject* prefab, bool warmOnLoad, int preloadCount,
@@ -38,6 +41,8 @@ public:
     // The pool registered under `id`, whatever its template, or a new one.
     static FastPool* CreatePool(int id, engine::SceneObject* prefab, bool warmOnLoad,
                                 int preloadCount, int capacity);
+    // CreatePool for the object that carries `component`; null for a null
+    // component.
     template <class T>
     requires std::derived_from<T, engine::Component>
     static FastPool* CreatePoolC(T* component, bool warmOnLoad, int preloadCount, int capacity) {
@@ -50,9 +55,12 @@ public:
     // Every lookup makes a missing pool, always with a warm start, whatever
     // `createIfNotExists` says: code written against the flag relies on that.
     static FastPool* GetPool(engine::SceneObject* prefab, bool createIfNotExists = true);
+    // As GetPool, making a missing pool with `preloadCount` copies.
     static FastPool* GetPool(engine::SceneObject* prefab, int preloadCount,
                              bool createIfNotExists = true);
+    // The pool registered under `id`, or a new one of `prefab` under that id.
     static FastPool* GetPool(int id, engine::SceneObject* prefab, bool createIfNotExists = true);
+    // The pool of the object that carries `component`.
     static FastPool* GetPool(engine::Component* component, bool createIfNotExists = true);
     // Makes a warm-started pool for the template unless it has one.
     static void CreatPoolIfNotExisted(engine::SceneObject* prefab, bool warmOnLoad,
@@ -65,12 +73,20 @@ public:
     // pools stay registered.
     engine::Routine CoDestroyPoolSlowly();
 
+    // The registered pools by ID.
     const PoolMap& Pools() const { return pools_; }
 
 protected:
+    // Registers the manager, unless one already is, and builds the
+    // designers' pools.
     void Awake() override;
 
 private:
+    // The world's registered manager, whoever it is.
+    struct Registration {
+        engine::Handle<FastPoolManager> instance;
+    };
+
     // The registered manager, or null with an error naming what needed it.
     static FastPoolManager* Required();
     FastPool* Add(int id, std::unique_ptr<FastPool> pool);
@@ -79,8 +95,6 @@ private:
     PoolMap pools_;
     std::vector<std::unique_ptr<FastPool>> retired_;
     engine::Handle<engine::Transform> curTransform_;
-
-    static inline engine::Handle<FastPoolManager> instance_;
 };
 
 }  // namespace Norvale::Core::Runtime::Pool

@@ -16,14 +16,23 @@ namespace Norvale::Core::Runtime::Pool {
 // its objects for the despawner to act again.
 class FPUniversalDespawner : public engine::Behaviour, public IFastPoolItem {
 public:
+    // Registers the component for scene files, with its fields and its pool
+    // notifications as bindable operations.
     static void Register();
 
+    // The pool the object returns to, by ID.
     int TargetPoolID() const { return targetPoolID; }
+    // Sets the pool the object returns to.
     void SetTargetPoolID(int id) { targetPoolID = id; }
+    // Whether the object returns `Delay()` seconds after it appears.
     bool DespawnDelayed() const { return despawnDelayed; }
+    // Seconds from appearing to returning, when DespawnDelayed.
     float Delay() const { return delay; }
+    // Whether the object returns once its particle effect has died out.
     bool DespawnOnParticlesDead() const { return despawnOnParticlesDead; }
+    // Whether the particle effect is cleared when the object returns.
     bool ResetParticleSystem() const { return resetParticleSystem; }
+    // Whether the object returns once its sound has stopped.
     bool DespawnOnAudioSourceStop() const { return despawnOnAudioSourceStop; }
 
     void OnFastInstantiate() override;
@@ -35,6 +44,8 @@ public:
     engine::Routine CheckAlive();
 
 protected:
+    // Starts the delay and the watch over sound and effect for the object's
+    // first activation.
     void Start() override;
 
 private:

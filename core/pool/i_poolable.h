@@ -7,11 +7,15 @@ namespace Norvale::Core::Runtime::Pool {
 class IPoolable {
 public:
     virtual ~IPoolable();
+    // Returns the object to its freshly created state; the pool calls it on
+    // every Free.
     virtual void Reset() = 0;
 
 protected:
     IPoolable() = default;
+    // Copyable so that pooled objects may be.
     IPoolable(const IPoolable&) = default;
+    // Assignable for the same reason.
     IPoolable& operator=(const IPoolable&) = default;
 };
 

@@ -16,6 +16,7 @@ public:
     void TimeUpdated() override;
 
 protected:
+    // Fades `graphic` from `startAlpha` to `endAlpha` over `duration` seconds.
     AlphaFadeProcess(float duration, std::shared_ptr<IColorTarget> graphic, float startAlpha,
                      float endAlpha);
 

@@ -12,6 +12,7 @@ class CountDownBase : public Process {
 public:
     using OnTimeUpdate = Events::MulticastDelegate<int>;
 
+    // Called with each new number, the last one included.
     OnTimeUpdate TimeUpdateCallback;
     // The number shown.
     int Current = 0;
@@ -22,13 +23,17 @@ public:
     void Update(float dt) override;
     void OnBegin() override;
     void OnTerminate() override;
+    // Reports Current through TimeUpdateCallback; runs for every new number.
     virtual void TimedUpdate();
 
 protected:
     CountDownBase() = default;
+    // Counts from `_startNumber` down to `_endNumber`.
     CountDownBase(int _startNumber, int _endNumber);
 
+    // The number a launch starts from.
     int startNumber() const { return startNumber_; }
+    // The number the count ends on.
     int endNumber() const { return endNumber_; }
 
 private:

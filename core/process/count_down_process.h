@@ -13,6 +13,7 @@ namespace Norvale::Core::Runtime::Process {
 class CountDownProcess : public CountDownBase {
 public:
     CountDownProcess() = default;
+    // Counts from `_startNumber` down to `_endNumber`.
     CountDownProcess(int _startNumber, int _endNumber);
 
     void Pause(bool isPause) override;

@@ -10,6 +10,8 @@ namespace Norvale::Core::Runtime::Process {
 class CountDownProcessPause : public CountDownBase {
 public:
     CountDownProcessPause() = default;
+    // Counts from `_startNumber` down to `_endNumber`, standing still while
+    // paused.
     CountDownProcessPause(int _startNumber, int _endNumber);
 
     void Update(float dt) override;

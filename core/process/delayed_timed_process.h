@@ -18,6 +18,8 @@ public:
     // Runs the completion action even when the final write cancelled.
     void OnTerminate() override;
     void Reset() override;
+    // Writes the kind's value for the time portion reached; runs on every
+    // update after the delay and once more at the end.
     virtual void TimeUpdated() = 0;
 
 protected:
@@ -26,6 +28,8 @@ protected:
     // Leaves the elapsed time alone: a launch or Reset clears it.
     void SetTiming(float duration, float delay, std::function<void()> onCompletedAction);
 
+    // How far through the run the process is, 0 at its start and 1 at its
+    // end.
     float TimePortion() const { return t_ / duration_; }
 
 private:

@@ -14,7 +14,7 @@ constexpr float kDefaultEndAlpha = 0.0f;
 FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic)
     : FadeInProcess(duration, std::move(graphic), kDefaultStartAlpha, kDefaultEndAlpha) {}
 
-FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic,
+FadeInProcess::FadeInProcess(float duration, const std::shared_ptr<IColorTarget>& graphic,
                              bool fromCurrentAlpha)
     : FadeInProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha, kDefaultStartAlpha),
                     kDefaultEndAlpha) {}
@@ -26,8 +26,8 @@ FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graph
                              float startAlpha, float endAlpha)
     : AlphaFadeProcess(duration, std::move(graphic), startAlpha, endAlpha) {}
 
-FadeInProcess::FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha,
-                             bool fromCurrentAlpha)
+FadeInProcess::FadeInProcess(float duration, const std::shared_ptr<IColorTarget>& graphic,
+                             float endAlpha, bool fromCurrentAlpha)
     : FadeInProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha, kDefaultStartAlpha),
                     endAlpha) {}
 

@@ -12,12 +12,19 @@ namespace Norvale::Core::Runtime::Process {
 // ambiguous between the float and bool forms.
 class FadeInProcess : public AlphaFadeProcess {
 public:
+    // Over `duration` seconds, between the default alphas.
     FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic);
-    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, bool fromCurrentAlpha);
+    // From the graphic's alpha now when `fromCurrentAlpha`, else the default
+    // start, to the default end.
+    FadeInProcess(float duration, const std::shared_ptr<IColorTarget>& graphic,
+                  bool fromCurrentAlpha);
+    // From the default start to `endAlpha`.
     FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha);
+    // From `startAlpha` to `endAlpha`.
     FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float startAlpha,
                   float endAlpha);
-    FadeInProcess(float duration, std::shared_ptr<IColorTarget> graphic, float endAlpha,
+    // To `endAlpha`, from the graphic's alpha now when `fromCurrentAlpha`.
+    FadeInProcess(float duration, const std::shared_ptr<IColorTarget>& graphic, float endAlpha,
                   bool fromCurrentAlpha);
 };
 

@@ -14,7 +14,7 @@ constexpr float kDefaultEndAlpha = 1.0f;
 FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic)
     : FadeOutProcess(duration, std::move(graphic), kDefaultStartAlpha, kDefaultEndAlpha) {}
 
-FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic,
+FadeOutProcess::FadeOutProcess(float duration, const std::shared_ptr<IColorTarget>& graphic,
                                bool fromCurrentAlpha)
     : FadeOutProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha, kDefaultStartAlpha),
                      kDefaultEndAlpha) {}
@@ -27,7 +27,7 @@ FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> gra
                                float startAlpha, float endAlpha)
     : AlphaFadeProcess(duration, std::move(graphic), startAlpha, endAlpha) {}
 
-FadeOutProcess::FadeOutProcess(float duration, std::shared_ptr<IColorTarget> graphic,
+FadeOutProcess::FadeOutProcess(float duration, const std::shared_ptr<IColorTarget>& graphic,
                                float endAlpha, bool fromCurrentAlpha)
     : FadeOutProcess(duration, graphic, StartAlpha(graphic, fromCurrentAlpha, kDefaultStartAlpha),
                      endAlpha) {}

@@ -12,9 +12,11 @@ namespace Norvale::Core::Runtime::Process {
 // destroyed graphic reads as gone instead of dangling.
 class GraphicColorTarget : public IColorTarget {
 public:
+    // Stands for `graphic`; alive while the graphic is.
     explicit GraphicColorTarget(engine::Handle<engine::Graphic> graphic)
         : graphic_(std::move(graphic)) {}
 
+    // A shared target for `graphic`, as the fades take it.
     static std::shared_ptr<IColorTarget> Of(engine::Graphic* graphic) {
         return std::make_shared<GraphicColorTarget>(graphic);
     }

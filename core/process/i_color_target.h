@@ -12,13 +12,18 @@ namespace Norvale::Core::Runtime::Process {
 class IColorTarget {
 public:
     virtual ~IColorTarget();
+    // False once the component the target stands for has been destroyed.
     virtual bool IsAlive() const = 0;
+    // The colour the target shows now.
     virtual engine::Color GetColor() const = 0;
+    // Shows `color` from now on.
     virtual void SetColor(engine::Color color) = 0;
 
 protected:
     IColorTarget() = default;
+    // Copyable so that adapters may be.
     IColorTarget(const IColorTarget&) = default;
+    // Assignable for the same reason.
     IColorTarget& operator=(const IColorTarget&) = default;
 };
 

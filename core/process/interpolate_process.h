@@ -7,6 +7,7 @@ namespace Norvale::Core::Runtime::Process {
 // A float running from a start to an end value over the duration.
 class InterpolateProcess : public TimedProcess {
 public:
+    // Runs from `startValue` to `endValue` over `duration` seconds.
     InterpolateProcess(float duration, float startValue, float endValue);
 
     // Not clamped: an overlong step carries it past the end value until the
@@ -14,7 +15,9 @@ public:
     float CurrentValue() const { return startValue_ + difference_ * TimePortion(); }
 
 protected:
+    // The value at the start.
     float startValue() const { return startValue_; }
+    // The end value less the start value.
     float difference() const { return difference_; }
 
 private:

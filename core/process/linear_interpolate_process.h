@@ -13,15 +13,20 @@ class LinearInterpolateProcess : public Process {
 public:
     using OnTimeUpdate = Events::MulticastDelegate<float>;
 
+    // Moves Current from `start` towards `end` at `speed` per second and ends
+    // once it is within `_epsilon` of `end` (or steps over it).
     LinearInterpolateProcess(float start, float end, float speed, float _epsilon);
 
+    // Called with Current on every update and at the end.
     OnTimeUpdate TimeUpdateCallback;
+    // The value reached so far.
     float Current;
 
     void Update(float dt) override;
     void Pause(bool isPause) override;
     void OnBegin() override;
     void OnTerminate() override;
+    // Reports Current through TimeUpdateCallback.
     virtual void TimedUpdate();
 
 protected:

@@ -20,6 +20,8 @@ public:
     // Accepts any process in any state; a process launched twice is in the
     // running list twice and is updated twice per pass.
     void LaunchProcess(std::shared_ptr<Process> process);
+    // Gives every running process `dt` seconds, then retires those that
+    // ended and launches what was chained behind them.
     void UpdateProcesses(float dt);
     // Paused processes are still updated; each kind decides what pause means.
     void PauseProcesses(bool isPause);

@@ -12,6 +12,7 @@ namespace Norvale::Core::Runtime::Process {
 // without their end handling.
 class ProcessRythmer : public engine::Behaviour {
 public:
+    // Registers the component for scene files.
     static void Register();
 
     ProcessRythmer() = default;
@@ -21,9 +22,12 @@ public:
     // Read every frame, so a change applies from the next frame.
     bool useEngineTime = true;
 
+    // The manager the component drives; launch processes on it.
     ::Norvale::Core::Runtime::Process::ProcessManager& ProcessManager() { return manager_; }
 
 protected:
+    // Updates the manager with the frame's delta time while useEngineTime;
+    // otherwise the owner drives the manager itself.
     void Update() override;
 
 private:

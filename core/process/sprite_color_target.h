@@ -12,9 +12,11 @@ namespace Norvale::Core::Runtime::Process {
 // destroyed renderer reads as gone instead of dangling.
 class SpriteColorTarget : public IColorTarget {
 public:
+    // Stands for `renderer`; alive while the renderer is.
     explicit SpriteColorTarget(engine::Handle<engine::SpriteRenderer> renderer)
         : renderer_(std::move(renderer)) {}
 
+    // A shared target for `renderer`, as the fades take it.
     static std::shared_ptr<IColorTarget> Of(engine::SpriteRenderer* renderer) {
         return std::make_shared<SpriteColorTarget>(renderer);
     }

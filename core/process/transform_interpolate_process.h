@@ -15,11 +15,15 @@ class TransformInterpolateProcess : public Vector3InterpolateProcess {
 public:
     TransformInterpolateProcess() = default;
 
+    // Moves `_transform` from `_fromPos` to `_toPos`, in world space when
+    // `_isWorldInterpolate` and in its parent's otherwise; the timing and
+    // the curve are as Vector3InterpolateProcess::SetInfo takes them.
     void SetInfo(engine::Handle<engine::Transform> _transform, engine::Vector3 _fromPos,
                  engine::Vector3 _toPos, float _duration, bool _isWorldInterpolate, float _delay,
                  const engine::AnimationCurve* _easeCurve,
                  std::function<void()> _onCompletedAction);
 
+    // Places the transform; cancels once the transform is gone.
     void TimeUpdated() override;
 
 protected:

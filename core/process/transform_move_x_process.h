@@ -14,6 +14,8 @@ namespace Norvale::Core::Runtime::Process {
 // transform is gone.
 class TransformMoveXProcess : public LinearInterpolateProcess {
 public:
+    // Moves the transform's local x from `start` to `end` at `speed` units
+    // a second.
     TransformMoveXProcess(engine::Handle<engine::Transform> transform, float start, float end,
                           float speed);
 
@@ -22,6 +24,7 @@ public:
     // Starts the next run from where the transform stands now.
     void Reset();
 
+    // Writes the value reached to the transform's local x and reports it.
     void TimedUpdate() override;
 
 protected:

@@ -15,11 +15,14 @@ class TransformScaleProcess : public Vector3InterpolateProcess {
 public:
     TransformScaleProcess() = default;
 
+    // Scales `_transform` from `_fromScale` to `_toScale`; the timing and the
+    // curve are as Vector3InterpolateProcess::SetInfo takes them.
     void SetInfo(engine::Handle<engine::Transform> _transform, engine::Vector3 _fromScale,
                  engine::Vector3 _toScale, float _duration, float _delay,
                  const engine::AnimationCurve* _easeCurve,
                  std::function<void()> _onCompletedAction);
 
+    // Writes the scale; cancels once the transform is gone.
     void TimeUpdated() override;
 
 protected:

@@ -26,9 +26,11 @@ public:
                          float _delay, const engine::AnimationCurve* _easeCurve,
                          std::function<void()> _onCompletedAction);
 
+    // Blends the vector for the time reached.
     void TimeUpdated() override;
 
 protected:
+    // The vector reached so far.
     engine::Vector3 curVector3() const { return curVector3_; }
 
 private:

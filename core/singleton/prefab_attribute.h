@@ -9,11 +9,16 @@ namespace Norvale::Core::Runtime::Singleton {
 // it is there for games that want to name a class's template.
 class PrefabAttribute {
 public:
+    // The template `name` in the resources folder; `persistent` keeps the
+    // registered copy across scene loads.
     constexpr PrefabAttribute(std::string_view name, bool persistent)
         : name_(name), persistent_(persistent) {}
+    // The template `name`, not kept across scene loads.
     constexpr explicit PrefabAttribute(std::string_view name) : PrefabAttribute(name, false) {}
 
+    // The template's name in the resources folder.
     constexpr std::string_view Name() const { return name_; }
+    // Whether the registered copy survives scene loads.
     constexpr bool Persistent() const { return persistent_; }
 
 private:

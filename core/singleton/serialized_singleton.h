@@ -12,6 +12,7 @@ template <class T>
 class SerializedSingleton : public Singleton<T> {
 protected:
     SerializedSingleton() = default;
+    // Copies the manager's fields; the copy registers itself when it wakes.
     SerializedSingleton(const SerializedSingleton& other) = default;
 };
 

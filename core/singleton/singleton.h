@@ -14,13 +14,16 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type_name.h"
+#include "engine/scene/world.h"
 
 namespace Norvale::Core::Runtime::Singleton {
 
 // Base of a scene manager of which one copy should exist. Each manager names
 // itself (`class GameController : public Singleton<GameController>`), so every
-// manager class has its own registration. The copy registers itself when it
-// wakes and its Init runs once; other code reaches it through Instance().
+// manager class has its own registration, kept in the world: each world (each
+// run) has its own copy of every manager. The copy registers itself when it
+// wakes and its Init runs once; other code reaches it through Instance(),
+// which answers for the current world.
 //
 // A copy counts when it is enabled on an active scene object. A subclass that
 // needs Awake of its own calls Singleton<T>::Awake() from it.
@@ -31,20 +34,37 @@ public:
     // holding two is refused as it is read.
     static constexpr bool kOnePerScene = true;
 
-    // The registered copy, or null. It never searches and never creates a
-    // copy, so it costs nothing in per-frame code; a destroyed copy reads null.
-    static T* Instance() { return instance_.Get(); }
+    // The registered copy of the current world, or null. It never searches
+    // and never creates a copy, so it costs nothing in per-frame code; a
+    // destroyed copy reads null.
+    static T* Instance() {
+        engine::World* world = engine::World::TryCurrent();
+        return world != nullptr ? world->State<Registration>().instance.Get() : nullptr;
+    }
 
     // The manager's one-time initialisation, run on the registered copy.
     virtual void Init() = 0;
 
 protected:
     Singleton() = default;
+    // Copies the manager's fields; the copy registers itself when it wakes.
     Singleton(const Singleton& other) = default;
 
+    // Registers this copy as the Instance, or destroys it when another copy
+    // already is one, and runs Init on the one registered.
     void Awake() override;
 
 private:
+    // The manager class's registration in one world.
+    struct Registration {
+        engine::Handle<T> instance;
+        // Set while the lookup copies the template, so the copy's own wake
+        // knows it is the manager being made rather than a rival.
+        bool instantiatingTemplate = false;
+    };
+
+    static Registration& Registered() { return engine::World::Current().State<Registration>(); }
+
     // Asked only from member bodies, where the manager class is complete.
     static constexpr bool HasAttribute() {
         return requires {
@@ -56,11 +76,6 @@ private:
     static std::vector<T*> FindCopies(T& waking);
     static bool InstantiateTemplate(std::string_view templateName, const std::string& typeName);
     static void DestroySurplus(T& copy, const T& keeper, bool immediate);
-
-    static inline engine::Handle<T> instance_;
-    // Set while the lookup copies the template, so the copy's own wake knows
-    // it is the manager being made rather than a rival.
-    static inline bool instantiatingTemplate_ = false;
 };
 
 template <class T>
@@ -68,35 +83,37 @@ void Singleton<T>::Awake() {
     static_assert(std::is_base_of_v<Singleton<T>, T>,
                   "A manager names itself: class Manager : public Singleton<Manager>");
     T& self = static_cast<T&>(*this);
-    if (instantiatingTemplate_) {
+    Registration& registered = Registered();
+    if (registered.instantiatingTemplate) {
         // The lookup registers this copy once the copy is made; registering it
         // now lets its Init reach Instance().
-        instance_ = &self;
+        registered.instance = &self;
         Init();
         return;
     }
-    if (FindCopies(self).size() > 1 && instance_ && instance_ != &self) {
+    if (FindCopies(self).size() > 1 && registered.instance && registered.instance != &self) {
         // A live manager is registered already, typically one kept across a
         // scene load: this copy is surplus and leaves at the end of the frame.
-        DestroySurplus(self, *instance_, false);
+        DestroySurplus(self, *registered.instance, false);
         return;
     }
     GetInstance(self);
-    if (instance_ == &self) {
+    if (registered.instance == &self) {
         Init();
     }
 }
 
 template <class T>
 void Singleton<T>::GetInstance(T& waking) {
-    if (instance_) {
+    engine::Handle<T>& instance = Registered().instance;
+    if (instance) {
         return;
     }
     const std::string typeName = engine::TypeName(typeid(T));
     const std::vector<T*> copies = FindCopies(waking);
     if (!copies.empty()) {
         T& keeper = *copies.front();
-        instance_ = &keeper;
+        instance = &keeper;
         if (copies.size() > 1) {
             engine::Log::Warning("There is more than one instance of Singleton of type \"" +
                                  typeName + "\". Keeping the first. Destroying the others.");
@@ -124,7 +141,7 @@ void Singleton<T>::GetInstance(T& waking) {
         engine::Log::Error("Cannot find prefab of " + typeName + "! Put prefab of" + typeName +
                            " into Resources folder");
     }
-    instance_ = nullptr;
+    instance = nullptr;
 }
 
 // The waking copy is listed first. When a fresh scene brings several copies,
@@ -147,11 +164,12 @@ bool Singleton<T>::InstantiateTemplate(std::string_view templateName, const std:
     if (original == nullptr || original->GetComponent<T>() == nullptr) {
         return false;
     }
-    instantiatingTemplate_ = true;
+    Registration& registered = Registered();
+    registered.instantiatingTemplate = true;
     engine::SceneObject* copy = engine::Object::Instantiate(original);
-    instantiatingTemplate_ = false;
-    instance_ = copy != nullptr ? copy->GetComponent<T>() : nullptr;
-    if (!instance_) {
+    registered.instantiatingTemplate = false;
+    registered.instance = copy != nullptr ? copy->GetComponent<T>() : nullptr;
+    if (!registered.instance) {
         return false;
     }
     copy->SetName(typeName);

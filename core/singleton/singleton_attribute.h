@@ -17,10 +17,13 @@ public:
     // has no copy; `_isDontDestroy` keeps the registered copy across scene loads.
     constexpr SingletonAttribute(std::string_view _name, bool _isDontDestroy)
         : name_(_name), isDontDestroy_(_isDontDestroy) {}
+    // The template `_name`, not kept across scene loads.
     constexpr explicit SingletonAttribute(std::string_view _name)
         : SingletonAttribute(_name, false) {}
 
+    // The template's name in the resources folder.
     constexpr std::string_view Name() const { return name_; }
+    // Whether the registered copy survives scene loads.
     constexpr bool IsDontDestroy() const { return isDontDestroy_; }
 
 private:

@@ -18,6 +18,7 @@ namespace Norvale::Core::Runtime::TickManager {
 // destroyed, which TickableBehaviour does on disable.
 class TickManager : public Singleton::Singleton<TickManager> {
 public:
+    // Registers the component for scene files.
     static void Register();
 
     static constexpr Runtime::Singleton::SingletonAttribute singletonAttribute{"UpdateManager",
@@ -34,6 +35,7 @@ public:
     // move up and keep their stale list index.
     void RemoveTickable(ITickable* tickable);
 
+    // The members by group id.
     const TickableGroups& TickableDict() const { return tickableDict_; }
     // Kept for games that want a flat list of their own; the manager neither
     // fills nor reads it.
@@ -42,6 +44,7 @@ public:
     int ExecutionOrder() const override { return kExecutionOrder; }
 
 protected:
+    // Ticks every member with the frame's delta time, group by group.
     void Update() override;
 
 private:

@@ -24,7 +24,9 @@ protected:
     // A copy has joined nothing yet, whatever its original had.
     TickableBehaviour(const TickableBehaviour& other) : Behaviour(other) {}
 
+    // Joins the tick manager; an error when no tick manager is awake.
     void OnEnable() override { OnTickableEnabled(); }
+    // Leaves the tick manager.
     void OnDisable() override { OnTickableDisabled(); }
 
     bool isAdded = false;

@@ -27,19 +27,25 @@ public:
     // The hole belongs to the original; a copy starts without one.
     GuideMask(const GuideMask& other);
 
+    // Registers the component for scene files.
     static void Register();
 
+    // Makes this the mask Self names and finds the main camera for its
+    // touches.
     void Init();
     // Shows the mask with its hole over `target`, or with no hole and the
     // pass-through area moved off to (1000, 1000) when `target` is empty.
     void Play(const engine::Handle<engine::RectTransform>& target);
+    // Hides the mask by deactivating its object.
     void Close();
 
+    // Takes a touch unless it falls inside the pass-through area.
     bool IsRaycastLocationValid(engine::Vector2 screenPoint,
                                 const engine::Camera* eventCamera) override;
 
 protected:
     void OnPopulateMesh(engine::VertexHelper& vertices) override;
+    // Moves the hole to follow its target.
     void LateUpdate() override { RefreshView(); }
 
 private:

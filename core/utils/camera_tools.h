@@ -14,6 +14,8 @@ class CameraTools {
 public:
     CameraTools() = delete;
 
+    // The rectangle of the X-Y plane `cam` shows, from its position, size
+    // and aspect.
     static engine::Rect GetScreenRect(const engine::Camera& cam);
     // For the main camera; an empty rectangle, with a warning, when the scene
     // has none.

@@ -20,6 +20,7 @@ public:
     using NowSource = std::function<DateTime()>;
 
     constexpr DateTime() = default;
+    // The moment `ticks` of 100 ns after the start of year 1.
     constexpr explicit DateTime(std::int64_t ticks) : ticks_(ticks) {}
     // The time parts are added as plain offsets, so they are not range checked;
     // the date must be a real one.
@@ -37,24 +38,39 @@ public:
     // Converts a moment of the system clock to the local calendar.
     static DateTime FromTimePoint(std::chrono::system_clock::time_point time);
 
+    // Ticks of 100 ns since the start of year 1.
     constexpr std::int64_t Ticks() const { return ticks_; }
+    // The calendar year.
     int Year() const;
+    // The month, 1 to 12.
     int Month() const;
+    // The day of the month, from 1.
     int Day() const;
+    // The hour of the day, 0 to 23.
     int Hour() const;
+    // The minute of the hour, 0 to 59.
     int Minute() const;
+    // The second of the minute, 0 to 59.
     int Second() const;
+    // The millisecond of the second, 0 to 999.
     int Millisecond() const;
+    // The day of the week the date falls on.
     DayOfWeek GetDayOfWeek() const;
     // The same day at 00:00:00.
     DateTime Date() const;
 
+    // The moment `days` whole days later (earlier when negative).
     DateTime AddDays(std::int64_t days) const;
+    // The moment `seconds` later (earlier when negative).
     DateTime AddSeconds(std::int64_t seconds) const;
 
+    // The moment `span` later.
     constexpr DateTime operator+(TimeSpan span) const { return DateTime(ticks_ + span.Ticks()); }
+    // The moment `span` earlier.
     constexpr DateTime operator-(TimeSpan span) const { return DateTime(ticks_ - span.Ticks()); }
+    // How long after `other` this moment is; negative when before.
     constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
+    // Earlier moments order first.
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -54,7 +54,8 @@ const engine::JavaDisplayMetrics& DisplayMetricsAndroid::Metrics() {
         engine::RuntimePlatform platform = engine::RuntimePlatform::Desktop;
         bool loaded = false;
     };
-    static Loaded cache;
+    // Per thread, as each run's bridge is used only on the thread that runs it.
+    thread_local Loaded cache;
     const std::uint64_t generation = engine::JavaBridge::Generation();
     const engine::RuntimePlatform platform = engine::Application::Platform();
     if (!cache.loaded || cache.bridgeGeneration != generation || cache.platform != platform) {

@@ -13,12 +13,20 @@ class DisplayMetricsAndroid {
 public:
     DisplayMetricsAndroid() = delete;
 
+    // The display's logical density, 1 at 160 dpi; 0 while unknown, as for
+    // every metric here.
     static float Density() { return Metrics().density; }
+    // The density bucket in dots per inch.
     static std::int32_t DensityDPI() { return Metrics().densityDpi; }
+    // The display's height in pixels.
     static std::int32_t HeightPixels() { return Metrics().heightPixels; }
+    // The display's width in pixels.
     static std::int32_t WidthPixels() { return Metrics().widthPixels; }
+    // The density for fonts, with the user's font scale applied.
     static float ScaledDensity() { return Metrics().scaledDensity; }
+    // Physical pixels per inch along x.
     static float XDPI() { return Metrics().xdpi; }
+    // Physical pixels per inch along y.
     static float YDPI() { return Metrics().ydpi; }
 
     // Whether the display's diagonal is more than 6.6 inches; false while

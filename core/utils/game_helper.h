@@ -18,6 +18,7 @@ class GameHelper {
 public:
     GameHelper() = delete;
 
+    // MixElementList for a list of strings; returns the list it mixed.
     static std::vector<std::string>& MixStringList(std::vector<std::string>& strList);
 
     // Swaps every position with one drawn from the whole list. That is not a

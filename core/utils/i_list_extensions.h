@@ -83,6 +83,7 @@ public:
     static void AddValueToList(std::vector<int>* itemList, int maximumListCount, bool isAddList,
                                int value);
 
+    // Whether `list` is absent or holds nothing.
     template <typename List>
     static bool IsNullOrEmpty(const List* list) {
         return list == nullptr || list->size() == 0;

@@ -4,6 +4,7 @@
 
 namespace Norvale::Core::Runtime::Utils {
 
+// Arithmetic on big integers the number texts need.
 class MathUtils {
 public:
     MathUtils() = delete;

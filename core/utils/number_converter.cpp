@@ -80,7 +80,7 @@ std::string NumberConverter::ConvertToString(int number) {
         return unitBuilder_;
     }
     const char letter = static_cast<char>(offset_ + number % baseCount_);
-    unitBuilder_.append(static_cast<std::size_t>(number / baseCount_ + 2), letter);
+    unitBuilder_.append(static_cast<std::size_t>(number / baseCount_) + 2, letter);
     return unitBuilder_;
 }
 

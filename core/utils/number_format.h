@@ -13,7 +13,9 @@ struct NumberFormat {
     std::string decimalSeparator = ".";
     std::string groupSeparator = ",";
 
+    // The process-wide format the number texts use.
     static const NumberFormat& Current();
+    // Installs `format` as the process-wide one.
     static void SetCurrent(NumberFormat format);
 
     // `hundredths` / 100 with thousands grouping, at least one integer digit

@@ -11,15 +11,22 @@ template <typename T1, typename T2>
 class Pair {
 public:
     Pair() = default;
+    // A pair holding `key` and `value`.
     Pair(T1 key, T2 value) : key_(std::move(key)), value_(std::move(value)) {}
 
+    // The first member.
     const T1& Key() const { return key_; }
+    // Replaces the first member.
     void SetKey(T1 key) { key_ = std::move(key); }
+    // The second member.
     const T2& Value() const { return value_; }
+    // Replaces the second member.
     void SetValue(T2 value) { value_ = std::move(value); }
 
+    // Pairs are equal when both members are.
     bool operator==(const Pair&) const = default;
 
+    // Writes the pair as {"_key": ..., "_value": ...}.
     friend void to_json(nlohmann::json& json, const Pair& pair) {
         json = nlohmann::json{{"_key", pair.key_}, {"_value", pair.value_}};
     }

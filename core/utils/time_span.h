@@ -16,13 +16,17 @@ public:
     static constexpr std::int64_t TicksPerDay = TicksPerHour * 24;
 
     constexpr TimeSpan() = default;
+    // A length of `ticks` of 100 ns.
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
 
+    // The length in ticks of 100 ns.
     constexpr std::int64_t Ticks() const { return ticks_; }
     // Whole units, truncated toward zero.
     constexpr std::int64_t TotalSeconds() const { return ticks_ / TicksPerSecond; }
+    // Whole milliseconds, truncated toward zero.
     constexpr std::int64_t TotalMilliseconds() const { return ticks_ / TicksPerMillisecond; }
 
+    // Shorter spans order first.
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

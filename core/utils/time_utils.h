@@ -29,18 +29,27 @@ public:
     // Seconds before the epoch come back as the two's-complement pattern of the
     // negative count.
     static std::uint64_t ConvertToTimeInSecond(DateTime time);
+    // Whole seconds from 1 January 2015, 00:00:00 to `time`; negative
+    // before it.
     static std::int64_t ConvertToTimeInSecondLong(DateTime time);
+    // The moment `timeSecond` seconds after 1 January 2015, 00:00:00.
     static DateTime ConvertToDateTime(int timeSecond);
     // Counts too large for the tick range are refused with an error and give the epoch.
     static DateTime ConvertToDateTimeLong(std::int64_t timeSecond);
 
     // The "current" operations below all include the server offset.
     static int GetCurrentTimeInSecond();
+    // Milliseconds since 1 January 2015, 00:00:00.
     static std::int64_t GetCurrentTimeInMilisecond();
+    // The current date-time.
     static DateTime GetCurrentDateTime();
+    // Epoch seconds of today's midnight.
     static std::uint64_t GetTodayMidnightTimeInSecond();
+    // Epoch seconds of midnight on `date`'s day; not shifted by the server
+    // offset.
     static std::uint64_t GetMidnightTimeOfDate(DateTime date);
 
+    // The date format and the time format joined by a space.
     static std::string GetDateTimeFormat();
     // The first date strictly after `from` on `dayOfWeek`, at the same time of day.
     static DateTime NextDayOfWeek(DateTime from, DayOfWeek dayOfWeek);
@@ -53,7 +62,9 @@ public:
     // Days of the Monday-to-Sunday week around `currentDate`; `dow` is taken as
     // its number with Sunday 0, so Sunday lands before that week's Monday.
     static DateTime GetThisWeekDay(DateTime currentDate, DayOfWeek dow);
+    // GetThisWeekDay of the week after `currentDate`'s.
     static DateTime GetNextWeekDay(DateTime currentDate, DayOfWeek dow);
+    // GetThisWeekDay of the week before `currentDate`'s.
     static DateTime GetPreviousWeekDay(DateTime currentDate, DayOfWeek dow);
     // Midnight of the latest day on or before `dt` that falls on `startOfWeek`.
     static DateTime StartOfWeek(DateTime dt, DayOfWeek startOfWeek);

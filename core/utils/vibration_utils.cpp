@@ -20,9 +20,10 @@ struct Vibrator {
 };
 
 // The vibrator service of the installed bridge, looked up again only when
-// another bridge is installed; null when it is missing.
+// another bridge is installed; null when it is missing. Each thread keeps its
+// own, as each run's bridge is used only on the thread that runs it.
 engine::JavaObject Service() {
-    static Vibrator handles;
+    thread_local Vibrator handles;
     const std::uint64_t generation = engine::JavaBridge::Generation();
     if (handles.set && handles.bridgeGeneration == generation) {
         return handles.vibrator;

@@ -16,6 +16,7 @@ public:
     // argument-less call, so a short buzz that every motor makes felt.
     static constexpr std::int64_t kDefaultVibrationMilliseconds = 100;
 
+    // A short buzz of kDefaultVibrationMilliseconds.
     static void Vibrate();
     // A duration of 0 or less is refused with a warning.
     static void Vibrate(std::int64_t milliseconds);
@@ -25,7 +26,9 @@ public:
     static void Vibrate(const std::vector<std::int64_t>& pattern, std::int32_t repeat);
     // The device is not asked: every phone the library ships on has one.
     static bool HasVibrator() { return true; }
+    // Stops any vibration; nothing without a vibrator service.
     static void Cancel();
+    // Whether the engine reports that it runs on Android.
     static bool isAndroid();
 };
 

@@ -31,12 +31,16 @@ public:
     // Entries in insertion order. Their weights may be changed in place; the
     // change counts from the next AddOrUpdateValue.
     std::span<WeightedChance<T>> ElementList() { return elementList_; }
+    // The entries, read only.
     std::span<const WeightedChance<T>> ElementList() const { return elementList_; }
     // The sum of the weights at the last recount; clearing the list keeps it.
     int TotalWeight() const { return totalWeight_; }
 
+    // Drops every entry; the total weight stays until the next recount.
     void ClearElementList() { elementList_.clear(); }
 
+    // Gives `value` the weight `weight`, adding it at the end when it is new,
+    // and recounts.
     void AddOrUpdateValue(T value, int weight) {
         if (WeightedChance<T>* entry = TryGetValue(value)) {
             entry->SetWeight(weight);
@@ -46,6 +50,7 @@ public:
         AdjustWeight();
     }
 
+    // The weight of `value`, or 0 when it has no entry.
     int GetWeight(const T& value) const {
         const WeightedChance<T>* entry = TryGetValue(value);
         return entry != nullptr ? entry->Weight() : 0;

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Makes the sound components known to scene files and the component factory.
+// Makes the sound components, their clips and the clips' records and
+// enumerations known to scene files and the component factory.
 void RegisterAudioTypes();
 
 }  // namespace engine

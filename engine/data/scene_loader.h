@@ -23,6 +23,17 @@ public:
     // As above, also handing the problem to the caller.
     std::optional<LoadedScene> Load(const std::string& file, SceneFileError& error) const;
 
+    // Builds the prefab `file` ("levels/level_05.json") anew as a template,
+    // checked with every prefab it uses as a scene using it would be, and
+    // makes it the world's template of that file: later loads reuse it. The
+    // template built of the file before is left as it is, for whoever holds
+    // it to let go of. The new template's root, or nullptr with the one error
+    // line logged and handed to the caller, and nothing built.
+    SceneObject* LoadTemplate(const std::string& file, SceneFileError& error) const;
+    // The prefab file the current world last built the template whose root
+    // is `root` from, or empty when `root` is no such template's root.
+    static std::string TemplateFile(const SceneObject& root);
+
 private:
     const AssetSource& assets_;
 };

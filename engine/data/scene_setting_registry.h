@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class AssetSource;
 class World;
 
 // The settings a scene file may hold beside its objects, each read by the
@@ -23,8 +24,9 @@ public:
     // Checks the value (SceneFileError::Throw at `where` when it is bad) and
     // says what to apply. Called with null when the file leaves the setting
     // out, so every scene starts from the defaults of what it does not set.
-    using Reader =
-        std::function<Apply(const nlohmann::json* value, const SceneFileLocation& where)>;
+    // A setting that names a file reads it from `assets`, the scene's own.
+    using Reader = std::function<Apply(const nlohmann::json* value, const SceneFileLocation& where,
+                                       const AssetSource& assets)>;
 
     struct Setting {
         std::string key;

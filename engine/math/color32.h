@@ -29,6 +29,8 @@ struct Color32 {
 
 private:
     static constexpr std::uint8_t ToByte(float channel) {
+        // Clamped first, so never negative; std::lround would not be constexpr.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(Mathf::Clamp01(channel) * 255.0f + 0.5f);
     }
 };

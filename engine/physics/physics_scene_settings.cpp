@@ -15,7 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-SceneSettingRegistry::Apply ReadLayerCollisions(const Json* pairs, const SceneFileLocation& where) {
+SceneSettingRegistry::Apply ReadLayerCollisions(const Json* pairs, const SceneFileLocation& where,
+                                                const AssetSource&) {
     LayerCollisionMatrix matrix;
     if (pairs != nullptr) {
         constexpr int kLayers = LayerCollisionMatrix::kLayerCount;
@@ -49,7 +50,8 @@ SceneSettingRegistry::Apply ReadLayerCollisions(const Json* pairs, const SceneFi
 }
 
 SceneSettingRegistry::Apply ReadQueriesHitTriggers(const Json* setting,
-                                                   const SceneFileLocation& where) {
+                                                   const SceneFileLocation& where,
+                                                   const AssetSource&) {
     if (setting != nullptr && !setting->is_boolean()) {
         SceneFileError::Throw(where,
                               "expected true or false, found " + FieldReader::Describe(*setting));

@@ -145,8 +145,8 @@ bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance
     return true;
 }
 
-int PhysicsSystem::CastMany(Vector3 origin, std::span<const Vector3> directions,
-                            float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+int PhysicsSystem::CastMany(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
+                            int layerMask, QueryTriggerInteraction triggers) {
     if (autoSyncTransforms_) {
         SyncTransforms();
     }

@@ -18,6 +18,7 @@ public:
                  std::int32_t repeat) override;
     void Cancel(JavaObject vibrator) override;
     void Release(JavaObject) override {}
+    bool hasVibrator() const override { return false; }
 };
 
 }  // namespace engine

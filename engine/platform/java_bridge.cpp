@@ -1,33 +1,44 @@
 #include "engine/platform/java_bridge.h"
 
+#include <atomic>
+
 #include "engine/platform/desktop_java_bridge.h"
+#include "engine/platform/platform_context.h"
 
 namespace engine {
 namespace {
 
+// Stateless, so every run may answer through the same one.
 DesktopJavaBridge& Desktop() {
     static DesktopJavaBridge bridge;
     return bridge;
 }
 
-JavaBridge* installed = nullptr;
-std::uint64_t generation = 0;
+// Stamps each installation in any run, so an answer kept from one bridge is
+// never taken for another run's, nor for the next bridge of the same run.
+std::uint64_t NextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 }  // namespace
 
 JavaBridge& JavaBridge::Current() {
-    return installed != nullptr ? *installed : Desktop();
+    const PlatformContext* context = PlatformContext::TryCurrent();
+    return context != nullptr && context->bridge_ != nullptr ? *context->bridge_ : Desktop();
 }
 
 JavaBridge* JavaBridge::SetCurrent(JavaBridge* bridge) {
-    JavaBridge* previous = installed;
-    installed = bridge;
-    ++generation;
+    PlatformContext& context = PlatformContext::Current();
+    JavaBridge* previous = context.bridge_;
+    context.bridge_ = bridge;
+    context.bridgeGeneration_ = NextGeneration();
     return previous;
 }
 
 std::uint64_t JavaBridge::Generation() {
-    return generation;
+    const PlatformContext* context = PlatformContext::TryCurrent();
+    return context != nullptr ? context->bridgeGeneration_ : 0;
 }
 
 }  // namespace engine

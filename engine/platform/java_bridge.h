@@ -14,7 +14,7 @@ namespace engine {
 // A device build installs a bridge to the real Java runtime; everywhere else
 // the desktop bridge answers, and tests install a scripted one. Every
 // reference a call hands out belongs to the caller until it releases it.
-// Main thread only.
+// Each run's calls stay on the thread that runs it.
 class JavaBridge {
 public:
     virtual ~JavaBridge() = default;
@@ -37,16 +37,21 @@ public:
     // `vibrator.cancel()`.
     virtual void Cancel(JavaObject vibrator) = 0;
     virtual void Release(JavaObject object) = 0;
+    // Whether vibrating reaches a motor a player feels. The desktop bridge's
+    // calls only log, so a game skips touch feedback there.
+    virtual bool hasVibrator() const { return true; }
 
-    // The installed bridge; the desktop bridge until another is installed.
+    // The bridge installed for the current run (the current world's); the
+    // desktop bridge until another is installed, and with no run at all.
     static JavaBridge& Current();
-    // Installs `bridge` (nullptr puts the desktop bridge back) and returns
-    // the one it replaces, or nullptr for the desktop bridge. The caller
-    // keeps ownership and keeps it alive while it is installed.
+    // Installs `bridge` for the current run (nullptr puts the desktop bridge
+    // back) and returns the one it replaces, or nullptr for the desktop
+    // bridge. The caller keeps ownership and keeps it alive while it is
+    // installed.
     static JavaBridge* SetCurrent(JavaBridge* bridge);
-    // Rises with every installation, so that helpers which ask the bridge
-    // once and keep the answer know when the answer belongs to another
-    // bridge.
+    // Changes with every installation in any run, so that helpers which ask
+    // the bridge once and keep the answer know when the answer belongs to
+    // another bridge. 0 for a run that never installed one.
     static std::uint64_t Generation();
 };
 

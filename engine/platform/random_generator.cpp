@@ -1,5 +1,7 @@
 #include "engine/platform/random_generator.h"
 
+#include "engine/platform/platform_context.h"
+
 namespace engine {
 namespace {
 
@@ -58,8 +60,7 @@ float RandomGenerator::Value() {
 namespace Random {
 
 RandomGenerator& Shared() {
-    static RandomGenerator generator(0);
-    return generator;
+    return PlatformContext::Current().random();
 }
 
 }  // namespace Random

@@ -25,7 +25,8 @@ private:
     std::uint32_t state_[4];
 };
 
-// The one generator the whole game shares.
+// The one generator the whole of a run shares: the current world's, so runs
+// on two threads draw from generators of their own.
 namespace Random {
 
 RandomGenerator& Shared();

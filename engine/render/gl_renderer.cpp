@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/platform/log.h"
-#include "engine/render/gl_api.h"
 #include "engine/render/detail/translucent_order.h"
+#include "engine/render/gl_api.h"
 
 namespace engine {
 namespace {

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "engine/math/mathf.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
+
+// The shared copy of each primitive a world has asked for, by type.
+struct SharedPrimitives {
+    std::array<std::shared_ptr<Mesh>, 7> meshes;
+};
 
 struct MeshBuilder {
     std::vector<Vector3> vertices;
@@ -214,8 +220,8 @@ Mesh PrimitiveMesh::Create(PrimitiveType type) {
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Shared(PrimitiveType type) {
-    static std::array<std::shared_ptr<Mesh>, 7> cache;
-    std::shared_ptr<Mesh>& slot = cache[static_cast<std::size_t>(type)];
+    std::shared_ptr<Mesh>& slot =
+        World::Current().State<SharedPrimitives>().meshes[static_cast<std::size_t>(type)];
     if (!slot) {
         slot = std::make_shared<Mesh>(Create(type));
     }

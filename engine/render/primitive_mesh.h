@@ -30,7 +30,8 @@ public:
     static Mesh Disc(int segments = 24);
 
     static Mesh Create(PrimitiveType type);
-    // Shared read-only copy per type, so many level pieces reuse one upload.
+    // Shared read-only copy per type in the current world, so many level
+    // pieces reuse one upload.
     static std::shared_ptr<Mesh> Shared(PrimitiveType type);
     // False for a name that is not a primitive; `type` is then untouched.
     static bool TryParse(std::string_view name, PrimitiveType& type);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/routine/coroutine.h"
 #include <utility>
+#include "engine/routine/coroutine.h"
 
 #include "engine/routine/detail/routine_wait.h"
 #include "engine/routine/next_frame.h"

@@ -68,7 +68,10 @@ public:
         return *this;
     }
 
+    // The names are moved into the operations; clang-tidy misses a move inside
+    // a designated initializer.
     template <class R, class C>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     ComponentDescriptor& Operation(std::string name, R (C::*function)()) {
         static_assert(std::is_base_of_v<C, T>);
         type_.AddOperation(
@@ -79,6 +82,7 @@ public:
     }
 
     template <class R, class C, class A>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     ComponentDescriptor& Operation(std::string name, R (C::*function)(A)) {
         static_assert(std::is_base_of_v<C, T>);
         using Argument = std::remove_cvref_t<A>;

@@ -110,6 +110,8 @@ public:
     // A copy of `original`, or nullptr when the class cannot be copied.
     std::unique_ptr<Component> Clone(const Component& original) const;
 
+    // The fields this class declares itself; base() declares the others.
+    const std::vector<Field>& fields() const { return fields_; }
     // Visits every declared field of `component`, those of base types first.
     void ForEachField(Component& component,
                       const std::function<void(const Field&, void* address)>& visit) const;

@@ -10,8 +10,7 @@ namespace engine {
 namespace {
 
 int NextInstanceId() {
-    static int next = 0;
-    return ++next;
+    return World::Current().NextInstanceId();
 }
 
 LifeBlock* NewBlock(Object* target) {

@@ -10,7 +10,8 @@ namespace engine {
 
 // What a record's registration describes its fields with: each field by
 // name, with an optional default. Required(), Range() and AssetPath() mark
-// the field declared just before, as for components.
+// the field declared just before, as for components; Tooltip() gives it the
+// text the inspector shows over it.
 template <class R>
 class RecordDescriptor {
 public:
@@ -24,6 +25,11 @@ public:
     template <class M, class C, class D>
     RecordDescriptor& Field(std::string name, M C::*member, D defaultValue) {
         type_.fields.push_back(MakeField<R>(std::move(name), member, std::move(defaultValue)));
+        return *this;
+    }
+    // The tooltip the inspector shows over the field declared just before.
+    RecordDescriptor& Tooltip(std::string text) {
+        type_.fields.back().editor.tooltip = std::move(text);
         return *this;
     }
     RecordDescriptor& Required() {

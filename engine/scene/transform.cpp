@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-std::uint64_t NextWorldVersion() {
-    static std::uint64_t version = 0;
-    return ++version;
-}
-
 float SafeDivide(float value, float by) {
     return std::fabs(by) > Mathf::kEpsilon ? value / by : 0.0f;
 }
@@ -219,7 +214,7 @@ Transform* Transform::Find(std::string_view childName) const {
 void Transform::MarkDirty() {
     // A dirty transform's descendants are dirty already: they can only be
     // recomputed after it. So the walk stops at the first dirty one.
-    worldVersion_ = NextWorldVersion();
+    ++worldVersion_;
     if (dirty_) {
         return;
     }

@@ -1,10 +1,13 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <utility>
 
 #include "engine/platform/assert.h"
 #include "engine/platform/log.h"
+#include "engine/platform/platform_context.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/detail/lifecycle_order.h"
 #include "engine/scene/spawn_scope.h"
@@ -13,16 +16,22 @@
 namespace engine {
 namespace {
 
-World* currentWorld = nullptr;
+// Each thread runs worlds of its own: the current one is per thread, so two
+// games stepped on two threads never see each other.
+thread_local World* currentWorld = nullptr;
+
 // Every world alive, so a world going away knows whether the one it hands
-// back to still exists.
+// back to still exists. Worlds come and go on any thread.
+std::mutex liveWorldsMutex;
 std::vector<World*> liveWorlds;
 
+}  // namespace
+
 // Makes a world current for as long as the scope lasts.
-class CurrentFor {
+class World::CurrentFor {
 public:
-    explicit CurrentFor(World& world) : previous_(std::exchange(currentWorld, &world)) {}
-    ~CurrentFor() { currentWorld = previous_; }
+    explicit CurrentFor(World& world) : previous_(currentWorld) { SetCurrent(&world); }
+    ~CurrentFor() { SetCurrent(previous_); }
     CurrentFor(const CurrentFor&) = delete;
     CurrentFor& operator=(const CurrentFor&) = delete;
 
@@ -30,20 +39,27 @@ private:
     World* previous_;
 };
 
-}  // namespace
+void World::SetCurrent(World* world) {
+    currentWorld = world;
+    PlatformContext::SetCurrent(world != nullptr ? &world->platform_ : nullptr);
+}
 
 World::World() : madeWhileCurrent_(currentWorld) {
-    liveWorlds.push_back(this);
-    currentWorld = this;
+    {
+        const std::lock_guard lock(liveWorldsMutex);
+        liveWorlds.push_back(this);
+    }
+    SetCurrent(this);
 }
 
 World::~World() {
     TearDownAll();
+    const std::lock_guard lock(liveWorldsMutex);
     std::erase(liveWorlds, this);
     if (currentWorld == this) {
         const bool handBack =
             std::find(liveWorlds.begin(), liveWorlds.end(), madeWhileCurrent_) != liveWorlds.end();
-        currentWorld = handBack ? madeWhileCurrent_ : nullptr;
+        SetCurrent(handBack ? madeWhileCurrent_ : nullptr);
     }
     for (World* other : liveWorlds) {
         if (other->madeWhileCurrent_ == this) {
@@ -84,7 +100,7 @@ World* World::TryCurrent() {
 }
 
 void World::MakeCurrent() {
-    currentWorld = this;
+    SetCurrent(this);
 }
 
 void World::Step() {
@@ -175,7 +191,8 @@ void World::SubscribeStage(FrameStage stage, WorldSystem& system) {
 }
 
 std::size_t World::NextSystemSlot() {
-    static std::size_t next = 0;
+    // Slots are handed out once per type, by whichever thread asks first.
+    static std::atomic<std::size_t> next{0};
     return next++;
 }
 

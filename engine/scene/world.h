@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/assert.h"
+#include "engine/platform/platform_context.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/detail/behaviour_run_list.h"
 #include "engine/scene/frame_stage.h"
@@ -31,10 +32,14 @@ class Component;
 
 // Everything of one running game: its scene objects, the active scene, the
 // resources folder, the routines, the subsystems (and with them the pointer,
-// the GUI and the screen size) and the clock. Several worlds may exist; the
-// static engine services (Time, Object::Destroy, Resources, SceneManager,
-// Input, GUI, Screen, Physics) act on the current one, and nothing of one
-// world outlives it or leaks into another.
+// the GUI and the screen size), the per-world state of the modules (the
+// scene singletons, the pools, the event bus, the caches), the platform's
+// run state (the shared random generator, the Java bridge) and the clock.
+// Several worlds may exist; the static engine services (Time,
+// Object::Destroy, Resources, SceneManager, Input, GUI, Screen, Physics,
+// Random) act on the current one, and nothing of one world outlives it or
+// leaks into another. The current world is per thread: a world is stepped on
+// one thread at a time, and worlds on different threads run side by side.
 class World {
 public:
     static constexpr float kDefaultFixedStep = 1.0f / 60.0f;
@@ -47,9 +52,10 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The calling thread's current world.
     static World& Current();
     static World* TryCurrent();
-    // Switches the static services over to this world. Stepping a world,
+    // Switches the calling thread's static services over to this world. Stepping a world,
     // loading its scene and destroying it make it current for the time they
     // take, so its own callbacks always see it.
     void MakeCurrent();
@@ -91,9 +97,10 @@ public:
     template <class T>
     T* FindSystem() const;
     // A module's own per-world state that runs at no frame stage (a cache, a
-    // resource of the back end), made the first time the module asks for it.
-    // Systems that run at a stage are installed instead, so their order stays
-    // the program's choice.
+    // resource of the back end, a registration), made the first time the
+    // module asks for it. T is a WorldSystem or any default-constructible
+    // type. Systems that run at a stage are installed instead, so their order
+    // stays the program's choice.
     template <class T>
     T& State();
     void SubscribeStage(FrameStage stage, WorldSystem& system);
@@ -108,6 +115,11 @@ public:
     // Scene objects in memory, templates included, dead ones not yet freed too.
     std::size_t objectCount() const { return objects_.size(); }
 
+    // The next instance identifier of this world's objects: identifiers are
+    // unique per run, and a run numbers its objects the same whatever else
+    // runs in the process.
+    int NextInstanceId() { return ++lastInstanceId_; }
+
 private:
     friend class Behaviour;
     friend class Component;
@@ -116,6 +128,16 @@ private:
     friend class SceneObject;
     friend class SpawnScope;
     friend class Transform;
+
+    class CurrentFor;
+    // Holds per-world state of a type that is not a system.
+    template <class T>
+    struct StateOf : WorldSystem {
+        T value;
+    };
+
+    // Sets the calling thread's current world and its platform context.
+    static void SetCurrent(World* world);
 
     SceneObject* CreateObject(std::string name, SceneMembership membership);
     void OnComponentAttached(Component& component);
@@ -186,7 +208,9 @@ private:
     std::string activeScene_;
     std::optional<std::string> pendingScene_;
 
+    PlatformContext platform_;
     World* madeWhileCurrent_ = nullptr;
+    int lastInstanceId_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
@@ -230,8 +254,12 @@ T& World::System() {
 
 template <class T>
 T& World::State() {
-    T* state = FindSystem<T>();
-    return state != nullptr ? *state : Install<T>();
+    if constexpr (std::is_base_of_v<WorldSystem, T>) {
+        T* state = FindSystem<T>();
+        return state != nullptr ? *state : Install<T>();
+    } else {
+        return State<StateOf<T>>().value;
+    }
 }
 
 template <class T>

@@ -19,6 +19,7 @@ void BoundCall::Register() {
 
 void BoundCall::InvokeAll(const std::vector<BoundCall>& calls) {
     // Copied: a call may change the list it came from (rebuild a level).
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<BoundCall> snapshot = calls;
     for (const BoundCall& call : snapshot) {
         Component* target = call.target.Get();

@@ -2,6 +2,8 @@
 
 #include <stb_truetype.h>
 
+#include <bitset>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -45,10 +47,41 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     return code;
 }
 
+// Whether every table the face's directory lists lies inside the file. stb
+// follows the directory's offsets without knowing the file's size, so a
+// truncated or damaged file would have it read past the end.
+bool TablesFit(const std::vector<unsigned char>& data, int face) {
+    const auto read = [&data](std::size_t at, int bytes) {
+        std::uint64_t value = 0;
+        for (int k = 0; k < bytes; ++k) {
+            value = (value << 8) | data[at + static_cast<std::size_t>(k)];
+        }
+        return value;
+    };
+    const auto start = static_cast<std::size_t>(face);
+    if (start + 12 > data.size()) {
+        return false;
+    }
+    const std::uint64_t tables = read(start + 4, 2);
+    if (start + 12 + tables * 16 > data.size()) {
+        return false;
+    }
+    for (std::uint64_t t = 0; t < tables; ++t) {
+        const std::size_t record = start + 12 + static_cast<std::size_t>(t) * 16;
+        if (read(record + 8, 4) + read(record + 12, 4) > data.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Font::Baked {
     stbtt_bakedchar chars[kCharCount];
+    // Characters of the atlas's range the face has a glyph for; the others
+    // were baked as the face's missing-glyph box.
+    std::bitset<kCharCount> covered;
 };
 
 std::shared_ptr<Font> Font::Load(const std::string& path, float bakedPixelHeight) {
@@ -57,20 +90,35 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakedPixelHeight
         Log::Error("Font: cannot open " + path);
         return nullptr;
     }
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (data.empty() ||
-        stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
+    const std::string data((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    std::shared_ptr<Font> font = Bake(data, bakedPixelHeight);
+    if (!font) {
         Log::Error("Font: not a TrueType font: " + path);
+    }
+    return font;
+}
+
+std::shared_ptr<Font> Font::Bake(std::string_view bytes, float bakedPixelHeight) {
+    // stb reads the face as unsigned bytes, in place, for the whole bake.
+    const std::vector<unsigned char> data(bytes.begin(), bytes.end());
+    stbtt_fontinfo info;
+    // A collection's header alone is 16 bytes.
+    const int offset = data.size() < 16 ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+    if (offset < 0 || !TablesFit(data, offset) || stbtt_InitFont(&info, data.data(), offset) == 0) {
         return nullptr;
     }
     auto baked = std::make_shared<Baked>();
     std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
-    if (stbtt_BakeFontBitmap(data.data(), 0, bakedPixelHeight, coverage.data(), kAtlasSize,
-                             kAtlasSize, kFirstChar, kCharCount, baked->chars) == 0) {
-        Log::Error("Font: glyphs do not fit the atlas: " + path);
+    // At a bake height too large for the atlas stb gives back how many
+    // characters fit as a negative count.
+    if (stbtt_BakeFontBitmap(data.data(), offset, bakedPixelHeight, coverage.data(), kAtlasSize,
+                             kAtlasSize, kFirstChar, kCharCount, baked->chars) <= 0) {
         return nullptr;
+    }
+    for (int i = 0; i < kCharCount; ++i) {
+        baked->covered[static_cast<std::size_t>(i)] =
+            stbtt_FindGlyphIndex(&info, kFirstChar + i) != 0;
     }
     int ascent = 0;
     int descent = 0;
@@ -98,12 +146,6 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakedPixelHeight
     return font;
 }
 
-std::shared_ptr<Font> Font::Default() {
-    static const std::shared_ptr<Font> font =
-        Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    return font;
-}
-
 float Font::LayoutLine(std::string_view utf8, std::vector<GlyphQuad>& out) const {
     float penX = 0.0f;
     float penY = 0.0f;
@@ -123,6 +165,19 @@ float Font::LayoutLine(std::string_view utf8, std::vector<GlyphQuad>& out) const
         }
     }
     return penX;
+}
+
+std::u32string Font::Uncovered(std::string_view utf8) const {
+    std::u32string missing;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t code = NextCodePoint(utf8, i);
+        const bool inAtlas = code >= kFirstChar && code < kFirstChar + kCharCount;
+        if ((!inAtlas || !baked_->covered[code - kFirstChar]) &&
+            missing.find(code) == std::u32string::npos) {
+            missing.push_back(code);
+        }
+    }
+    return missing;
 }
 
 }  // namespace engine

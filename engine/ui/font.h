@@ -24,9 +24,9 @@ public:
 
     // Null (with an error in the log) when the file is missing or not a font.
     static std::shared_ptr<Font> Load(const std::string& path, float bakedPixelHeight = 48.0f);
-    // DejaVu Sans from the system's font folder, loaded on first use; null
-    // when it is not installed.
-    static std::shared_ptr<Font> Default();
+    // The same from a font file's bytes; null, logging nothing, when they
+    // are not a TrueType font, so the caller says where they came from.
+    static std::shared_ptr<Font> Bake(std::string_view bytes, float bakedPixelHeight = 48.0f);
 
     float bakedPixelHeight() const { return bakedPixelHeight_; }
     float ascent() const { return ascent_; }
@@ -37,6 +37,10 @@ public:
     // Lays out one line of UTF-8 text from the pen origin; characters the
     // atlas lacks show as '?'. Returns the advance of the whole line.
     float LayoutLine(std::string_view utf8, std::vector<GlyphQuad>& out) const;
+    // The characters of a UTF-8 text this font cannot show, each once, in
+    // the order they first appear: those outside the atlas's range and those
+    // the face has no glyph for.
+    std::u32string Uncovered(std::string_view utf8) const;
 
 private:
     struct Baked;

@@ -4,7 +4,10 @@
 
 #include "engine/scene/component_registration.h"
 #include "engine/scene/enum_registration.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scene_font.h"
 
 namespace engine {
 namespace {
@@ -33,7 +36,7 @@ void Text::Register() {
 }
 
 void Text::Awake() {
-    font_ = Font::Default();
+    font_ = sceneObject()->world().State<SceneFont>().font();
 }
 
 void Text::SetText(std::string value) {

@@ -20,8 +20,9 @@ enum class TextAnchor {
     LowerRight
 };
 
-// Lines of text laid out in its rectangle with the default font (DejaVu
-// Sans), `fontSize` pixels of canvas space high, split at "\n".
+// Lines of text laid out in its rectangle with its world's font (SceneFont,
+// which the scene file names), `fontSize` pixels of canvas space high, split
+// at "\n".
 class Text : public MaskableGraphic {
 public:
     static void Register();

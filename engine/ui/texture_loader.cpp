@@ -6,8 +6,17 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+// The textures a world has read, by path.
+struct LoadedTextures {
+    std::map<std::string, std::shared_ptr<Texture>> byPath;
+};
+
+}  // namespace
 
 std::shared_ptr<Texture> TextureLoader::LoadFile(const std::string& path) {
     int width = 0;
@@ -34,7 +43,8 @@ std::shared_ptr<Texture> TextureLoader::LoadFile(const std::string& path) {
 }
 
 std::shared_ptr<Texture> TextureLoader::Load(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<Texture>> cache;
+    std::map<std::string, std::shared_ptr<Texture>>& cache =
+        World::Current().State<LoadedTextures>().byPath;
     const auto it = cache.find(path);
     if (it != cache.end()) {
         return it->second;

@@ -12,7 +12,8 @@ class TextureLoader {
 public:
     // Null, with an error in the log, when the file cannot be read.
     static std::shared_ptr<Texture> LoadFile(const std::string& path);
-    // As LoadFile, reading each file once per run.
+    // As LoadFile, reading each file once per run: the current world keeps
+    // what it has read.
     static std::shared_ptr<Texture> Load(const std::string& path);
 };
 

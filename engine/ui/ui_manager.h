@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world_system.h"
+#include "engine/ui/ui_element.h"
 
 namespace engine {
 
-class Transform;
-class UIElement;
 class World;
 
 // Keeps the backgrounds that go behind pop-ups. Given a background element

@@ -8,6 +8,7 @@
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_element.h"
+#include "engine/ui/ui_scene_settings.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void RegisterUiTypes() {
     Shadow::Register();
     Text::Register();
     UIElement::Register();
+    UiSceneSettings::Register();
 }
 
 }  // namespace engine

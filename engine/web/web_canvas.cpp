@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_scale.h"
 #include "engine/render/screen.h"
 #include "engine/web/canvas_mapping.h"
 
@@ -86,7 +87,7 @@ std::unique_ptr<WebCanvas> WebCanvas::Create(const std::string& selector) {
     // translucent pixels.
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
-    attributes.antialias = EM_TRUE;
+    attributes.antialias = RenderScale::Multisample(emscripten_get_device_pixel_ratio());
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(selector.c_str(), &attributes);
     if (context <= 0) {
@@ -115,7 +116,9 @@ CanvasMapping WebCanvas::Mapping() const {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
-    return CanvasMapping(cssWidth, cssHeight, emscripten_get_device_pixel_ratio());
+    return CanvasMapping(
+        cssWidth, cssHeight,
+        RenderScale::PixelRatio(cssWidth, cssHeight, emscripten_get_device_pixel_ratio()));
 }
 
 void WebCanvas::Refresh() {

@@ -8,8 +8,9 @@
 namespace engine {
 
 // The page's canvas as the game's screen: a WebGL 2 context on it, sized to
-// the canvas's CSS box at the device's pixel ratio (kept so as the page is
-// resized or turned), touches and the mouse fed into Input, and whether the
+// the canvas's CSS box at the device's pixel ratio or, past RenderScale's
+// budget, less (kept so as the page is resized or turned), multisampled only
+// on large pixels, touches and the mouse fed into Input, and whether the
 // page is hidden so the game can pause.
 class WebCanvas {
 public:

@@ -13,6 +13,9 @@ public:
     void Vibrate(JavaObject vibrator, std::span<const std::int64_t> pattern,
                  std::int32_t repeat) override;
     void Cancel(JavaObject vibrator) override;
+    // The page passes patterns to navigator.vibrate, which phones' browsers
+    // feel and the others ignore.
+    bool hasVibrator() const override { return true; }
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace {
 struct Loop {
     WebCanvas& canvas;
     World& world;
+    Renderer& renderer;
     WebMainLoop::Options options;
     FrameClock clock;
     bool paused = false;
@@ -31,11 +32,20 @@ EM_BOOL OnAnimationFrame(double now, void* data) {
         loop.clock.Resume();
     }
     const int steps = loop.clock.StepsFor(now);
-    for (int i = 0; i < steps; ++i) {
-        if (loop.options.mayStep && !loop.options.mayStep(loop.world.frameCount() + 1)) {
-            loop.paused = true;
-            break;
-        }
+    int runnable = 0;
+    while (runnable < steps && (!loop.options.mayStep ||
+                                loop.options.mayStep(loop.world.frameCount() + 1 + runnable))) {
+        ++runnable;
+    }
+    if (runnable < steps) {
+        loop.paused = true;
+    }
+    RenderSystem& rendering = loop.world.System<RenderSystem>();
+    for (int i = 0; i < runnable; ++i) {
+        // The page shows only what the last step of an animation frame drew:
+        // the steps before it build their frames as always, but drawing them
+        // would only slow a frame that is late already.
+        rendering.SetRenderer(i + 1 == runnable ? &loop.renderer : nullptr);
         loop.world.Step();
         if (loop.options.afterStep) {
             loop.options.afterStep(loop.world.frameCount());
@@ -50,7 +60,8 @@ void WebMainLoop::Start(WebCanvas& canvas, World& world, Renderer& renderer, Opt
     world.System<RenderSystem>().SetRenderer(&renderer);
     // The loop lives as long as the page: the browser calls it until the
     // page closes, and nothing is left to run after that.
-    auto* loop = new Loop{canvas, world, std::move(options), FrameClock(world.fixedDeltaTime())};
+    auto* loop =
+        new Loop{canvas, world, renderer, std::move(options), FrameClock(world.fixedDeltaTime())};
     emscripten_request_animation_frame_loop(OnAnimationFrame, loop);
 }
 

@@ -9,8 +9,8 @@ class WebCanvas;
 class World;
 
 // Runs a world in the page: on each of the browser's animation frames, as
-// many fixed game steps as the frame's time holds (see FrameClock), each
-// drawn to the canvas. While the page is hidden the game pauses, and it goes
+// many fixed game steps as the frame's time holds (see FrameClock), the last
+// of them drawn to the canvas. While the page is hidden the game pauses, and it goes
 // on from where it was when the page shows again.
 class WebMainLoop {
 public:

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_scale.h"
+#include "engine/render/scaled_framebuffer.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -128,13 +131,36 @@ SdlWindow::SdlWindow(std::unique_ptr<Handles> handles) : handles_(std::move(hand
 SdlWindow::~SdlWindow() = default;
 
 void SdlWindow::RefreshDrawableSize() {
-    SDL_GL_GetDrawableSize(handles_->window, &drawableWidth_, &drawableHeight_);
+    SDL_GL_GetDrawableSize(handles_->window, &pixelWidth_, &pixelHeight_);
     SDL_GetWindowSize(handles_->window, &windowWidth_, &windowHeight_);
+    const double ratio = windowWidth_ > 0 ? static_cast<double>(pixelWidth_) / windowWidth_ : 1.0;
+    const double drawn = RenderScale::PixelRatio(windowWidth_, windowHeight_, ratio);
+    drawableWidth_ = pixelWidth_;
+    drawableHeight_ = pixelHeight_;
+    if (drawn < ratio) {
+        // Rounded down, so the pixels drawn stay within the budget.
+        const int width = std::max(1, static_cast<int>(windowWidth_ * drawn));
+        const int height = std::max(1, static_cast<int>(windowHeight_ * drawn));
+        if (!scaled_) {
+            scaled_ = std::make_unique<ScaledFramebuffer>();
+        }
+        if (scaled_->Resize(width, height)) {
+            drawableWidth_ = width;
+            drawableHeight_ = height;
+            scaled_->Bind();
+        } else {
+            scaled_.reset();
+        }
+    } else {
+        scaled_.reset();
+    }
     Screen::SetSize(drawableWidth_, drawableHeight_);
     float diagonalDpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(handles_->window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &diagonalDpi, nullptr, nullptr) == 0) {
-        Screen::SetDpi(diagonalDpi);
+        // Of the pixels drawn, so what is sized in inches keeps its size.
+        Screen::SetDpi(diagonalDpi * static_cast<float>(drawableWidth_) /
+                       static_cast<float>(std::max(pixelWidth_, 1)));
     }
 }
 
@@ -191,6 +217,8 @@ bool SdlWindow::PollEvents() {
                     SetFullscreen(!fullscreen_);
                 } else if (event.key.keysym.sym == SDLK_ESCAPE && fullscreen_) {
                     SetFullscreen(false);
+                } else if (event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0) {
+                    refreshRequested_ = true;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -229,7 +257,13 @@ bool SdlWindow::PollEvents() {
 }
 
 void SdlWindow::SwapBuffers() {
+    if (scaled_) {
+        scaled_->Present(pixelWidth_, pixelHeight_);
+    }
     SDL_GL_SwapWindow(handles_->window);
+    if (scaled_) {
+        scaled_->Bind();
+    }
 }
 
 }  // namespace engine

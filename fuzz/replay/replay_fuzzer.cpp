@@ -17,15 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/game/input_script.h"
-#include "app/runner/replay_run.h"
-#include "app/runner/scene_types.h"
-#include "engine/data/directory_asset_source.h"
-#include "engine/data/scene_loader.h"
+#include "app/session/game_session.h"
+#include "app/session/input_script.h"
 #include "engine/platform/log.h"
-#include "engine/platform/random_generator.h"
-#include "engine/scene/world.h"
-#include "engine/systems/standard_systems.h"
 
 namespace {
 
@@ -61,24 +55,21 @@ int LevelOf(std::string_view text) {
 }
 
 void Play(const InputScript& script, int level) {
-    static const engine::DirectoryAssetSource assets(ASSETS_DIR);
-    engine::World world;
-    engine::InstallStandardSystems(world);
-    engine::Random::InitState(0);
-    if (!engine::SceneLoader(assets).Load("scenes/game.json")) {
+    GameSession session({GAME_SCENE, 0});
+    if (!session.Load()) {
         std::abort();
     }
     std::string problem;
-    if (!ReplayRun::ChooseLevel(level, problem)) {
-        ReplayRun::ChooseLevel(1, problem);
+    if (!session.ChooseLevel(level, problem)) {
+        session.ChooseLevel(1, problem);
     }
-    ReplayRun::Play(world, script, kFrames);
+    session.Play(script, kFrames);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterSceneTypes();
+    GameSession::RegisterTypes();
     // The game's log would flood the fuzzer's own report.
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     return 0;

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "app/runner/scene_types.h"
+#include "app/session/scene_types.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/detail/component_samples.h"
+#include "engine/scene/world.h"
 #include "fuzz/scene/choices.h"
 
 namespace engine {
@@ -83,6 +84,9 @@ private:
     nlohmann::json Object(int index, const Draft& draft, Choices& choices) const;
     static void AddNames(const FieldType& type, std::vector<std::string>& names);
 
+    // Components are made in a world, which numbers them; the samples have
+    // one of their own, apart from the worlds the scenes load into.
+    World samplesWorld_;
     mutable ComponentSamples samples_;
     std::vector<TypeSchema> types_;
     std::vector<std::string> prefabs_;

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <optional>
 
-#include "app/runner/scene_types.h"
+#include "app/session/scene_types.h"
 #include "engine/data/loaded_scene.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/log.h"

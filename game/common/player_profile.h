@@ -7,5 +7,4 @@ struct PlayerProfile {
 
     // Counted from 0 and not bounded above: the level list wraps.
     int Level = 0;
-
 };

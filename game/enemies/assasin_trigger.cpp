@@ -12,7 +12,9 @@ void AssasinTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag(SceneConstants::Tags::Enemy)) {
         return;
     }
-    if (Enemy* guard = other.GetComponent<Enemy>()) {
+    // The guard's hurt volume is a child of the guard, and stays on while the
+    // guard's own body volume is off during an attack.
+    if (Enemy* guard = other.GetComponentInParent<Enemy>()) {
         guard->Die(DieType::None);
     }
 }

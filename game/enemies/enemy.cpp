@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/routine/wait_for_seconds.h"
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
 #include "game/common/animator_paramater.h"
-#include "game/common/scene_constants.h"
+#include "game/common/fall_clear.h"
 #include "game/common/object_pool.h"
+#include "game/common/scene_constants.h"
+#include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player.h"
 
@@ -34,7 +37,12 @@ const auto kEnemyFields = [](auto& type) {
         .Required()
         .Field("closepath", &Enemy::closepath, false)
         .Field("pathtype", &Enemy::pathtype, engine::PathType::Linear)
-        .Field("speed", &Enemy::speed, 2.0f);
+        .Field("speed", &Enemy::speed, 2.0f)
+        .Field("alertSound", &Enemy::alertSound)
+        .Field("shotSound", &Enemy::shotSound)
+        .Field("hitSound", &Enemy::hitSound)
+        .Field("fxShot", &Enemy::fxShot)
+        .Field("stain", &Enemy::stain);
 };
 
 // The pause between the character freezing and the shot.
@@ -44,6 +52,8 @@ constexpr float kBulletSpeed = 30.0f;
 constexpr int kPathResolution = 10;
 // How far ahead along the route the guard looks, as a share of its length.
 constexpr float kLookAhead = 0.01f;
+// How far behind it a guard's body reaches once it has toppled.
+constexpr float kFallReach = 2.4f;
 
 }  // namespace
 
@@ -107,7 +117,9 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Enemy::Attack(Player& target) {
-    if (die) {
+    // Once the game is decided the characters dance; a guard that opened fire
+    // now would shoot into the end screen's tableau.
+    if (die || GameController::GameIsOver()) {
         return;
     }
     colldier->SetEnabled(false);
@@ -117,14 +129,18 @@ void Enemy::Attack(Player& target) {
     camtarget->SetActive(true);
     transform()->LookAt(target.transform()->position());
     Trigger(AnimatorParamater::Attack);
+    if (alertSound) {
+        alertSound->Play();
+    }
     StartRoutine(CreateBullet(player));
 }
 
 engine::Routine Enemy::CreateBullet(engine::Handle<Player> target) {
     target->Stop();
     co_await kAim;
-    // A level rebuilt during the wait takes its characters with it.
-    if (!target) {
+    // A level rebuilt during the wait takes its characters with it; a game
+    // won during the aim is not shot at.
+    if (!target || GameController::GameIsOver()) {
         co_return;
     }
     GameManager* manager = GameManager::Instance();
@@ -138,16 +154,30 @@ engine::Routine Enemy::CreateBullet(engine::Handle<Player> target) {
     if (bullet == nullptr) {
         co_return;
     }
+    if (shotSound) {
+        shotSound->Play();
+    }
+    if (fxShot) {
+        fxShot->Play();
+    }
+    // A pooled bullet still holds the streak of its last flight.
+    if (auto* streak = bullet->GetComponent<engine::TrailRenderer>()) {
+        streak->Clear();
+    }
     engine::Tween::LocalMove(*bullet->transform(), target->Center()->position(), kBulletSpeed)
         .SetSpeedBased()
-        .OnComplete([target, holder, shot = engine::Handle<engine::SceneObject>(bullet)] {
-            if (target) {
-                target->Die(DieType::Bullet);
-            }
-            if (holder && shot) {
-                holder->DestroyBullet(shot.Get());
-            }
-        });
+        .OnComplete(
+            [target, holder, hit = hitSound, shot = engine::Handle<engine::SceneObject>(bullet)] {
+                if (target && !GameController::GameIsOver()) {
+                    if (hit) {
+                        hit->Play();
+                    }
+                    target->Die(DieType::Bullet);
+                }
+                if (holder && shot) {
+                    holder->DestroyBullet(shot.Get());
+                }
+            });
 }
 
 void Enemy::Die(DieType diefType) {
@@ -159,6 +189,7 @@ void Enemy::Die(DieType diefType) {
     fieldofview->SetActive(false);
     Ef(diefType);
     engine::Tween::Kill(*transform());
+    TurnToFallClear(*transform(), kFallReach);
 }
 
 void Enemy::Ef(DieType dieType) {
@@ -168,6 +199,9 @@ void Enemy::Ef(DieType dieType) {
             break;
         case DieType::None:
             fxBlood->Play();
+            if (stain) {
+                stain->SetActive(true);
+            }
             break;
         case DieType::Bullet:
         case DieType::Thorns:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
@@ -43,6 +44,15 @@ public:
     bool die = false;
     // The character last attacked.
     engine::Handle<Player> player;
+    // Heard as the guard starts to aim, as it fires and as its bullet
+    // strikes; each optional.
+    engine::Handle<engine::AudioSource> alertSound;
+    engine::Handle<engine::AudioSource> shotSound;
+    engine::Handle<engine::AudioSource> hitSound;
+    // The flash at the muzzle as the guard fires, and the stain left under
+    // a body that bled; each optional.
+    engine::Handle<engine::ParticleSystem> fxShot;
+    engine::Handle<engine::SceneObject> stain;
 
     // The patrol route: the route component's own list, so closing it and
     // reversing it change that list. Empty before the first frame.

@@ -64,7 +64,7 @@ void FieldOfView::Register() {
                    {.header = "Edge Resolving Settings",
                     .tooltip = "Iterations of the edge resolving algorithm (higher = more precise "
                                "but also more costly)"})
-            .Range(0.0, 32.0)
+            .Range(-32.0, 32.0)
             .Field("edgeDstThreshold", &FieldOfView::edgeDstThreshold, 0.0f)
             .Field("delayBetweenFOVUpdates", &FieldOfView::delayBetweenFOVUpdates, 0.2f,
                    {.header = "General Settings",
@@ -82,14 +82,14 @@ void FieldOfView::Register() {
             .Field("meshResolution", &FieldOfView::meshResolution, 10,
                    {.tooltip = "Affects the ammount of rays casted out when recalculating the "
                                "fov. Raycast count = viewAngle * meshResolution"})
-            .Range(0.0, 100.0)
+            .Range(-100.0, 100.0)
             .Field("meshResolutionPeripheralVision", &FieldOfView::meshResolutionPeripheralVision,
                    10,
                    {.tooltip = "Affects the ammount of rays casted out when recalculating the fov "
                                "of the players peripheral vision. Higher values are more costly! "
                                "Raycast count (for the area behind the player only) =  "
                                "meshResolutionPeripheralVision"})
-            .Range(0.0, 3600.0)
+            .Range(-3600.0, 3600.0)
             .Field("viewMeshFilter", &FieldOfView::viewMeshFilter);
     });
 }

@@ -170,6 +170,7 @@ std::vector<engine::Vector3> CameraFit::RoomCorners(const Level& level) const {
     engine::Vector3 high = room.max() + engine::Vector3(border, 0.0f, border);
     high.y = std::max(high.y, headroom);
     std::vector<engine::Vector3> corners;
+    corners.reserve(8);
     for (int corner = 0; corner < 8; ++corner) {
         corners.emplace_back((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
                              (corner & 4) ? high.z : low.z);

@@ -5,6 +5,7 @@
 #include "engine/scene/component_registration.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/common/haptics.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
 #include "game/flow/ui_main_manager.h"
@@ -25,6 +26,8 @@ void GameController::Register() {
         type.Field("drawLine", &GameController::drawLine)
             .Required()
             .Field("level", &GameController::level)
+            .Field("winSound", &GameController::winSound)
+            .Field("loseSound", &GameController::loseSound)
             .Operation("TapToPlay", &GameController::TapToPlay)
             .Operation("Next", &GameController::Next)
             .Operation("Previous", &GameController::Previous)
@@ -63,12 +66,32 @@ void GameController::Retry() {
 }
 
 void GameController::EndGame(bool iswin) {
+    if (gameOver_) {
+        return;
+    }
+    gameOver_ = true;
     drawLine->SetEnabled(false);
+    if (const engine::Handle<engine::AudioSource>& sound = iswin ? winSound : loseSound) {
+        sound->Play();
+    }
+    if (iswin) {
+        Haptics::Win();
+    } else {
+        Haptics::Death();
+    }
     onEndGame.Invoke(iswin);
-    StartRoutine(IEndGame(iswin));
+    ending_ = StartRoutine(IEndGame(iswin));
+}
+
+bool GameController::GameIsOver() {
+    const GameController* controller = Instance();
+    return controller != nullptr && controller->isGameOver();
 }
 
 engine::Routine GameController::CreateLevel() {
+    StopRoutine(ending_);
+    ending_ = {};
+    gameOver_ = false;
     if (level) {
         engine::Object::Destroy(level->sceneObject());
     }

@@ -2,6 +2,7 @@
 
 #include "core/events/multicast_delegate.h"
 #include "core/singleton/singleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/handle.h"
 
@@ -24,10 +25,13 @@ public:
     engine::Handle<DrawLine> drawLine;
     // The level instance in the scene, empty until the first build.
     engine::Handle<Level> level;
-    // Raised by every EndGame with its outcome (true for a win), before the
-    // end routine starts: how a host such as the replaying runner learns
-    // that a game ended.
+    // Raised once per level, by the EndGame that decides it, with its
+    // outcome (true for a win), before the end routine starts: how a host
+    // such as the replaying runner learns that a game ended.
     Norvale::Core::Runtime::Events::MulticastDelegate<bool> onEndGame;
+    // Heard the moment a game is decided; each optional.
+    engine::Handle<engine::AudioSource> winSound;
+    engine::Handle<engine::AudioSource> loseSound;
 
     void Init() override {}
 
@@ -36,7 +40,16 @@ public:
     // Never lowers the level index below 0.
     void Previous();
     void Retry();
+    // The first call of a level decides its outcome; later calls do nothing
+    // until the next build, so the runner, the end screen and the page all
+    // tell the same story.
     void EndGame(bool iswin);
+    // Whether the level on screen has been decided. Guards, traps and bullets
+    // ask before they act, so nothing dies after the game has ended.
+    bool isGameOver() const { return gameOver_; }
+    // The same question of the scene's controller, false when there is none
+    // (a fixture with hazards alone).
+    static bool GameIsOver();
 
     // Replaces the level with a fresh copy of the current template, 0.1 s
     // after the old one goes, and brings back the home screen.
@@ -57,4 +70,8 @@ private:
 
     bool reportedNoManager_ = false;
     bool reportedNoScreens_ = false;
+    bool gameOver_ = false;
+    // The end routine waiting to show its panel; a rebuild stops it, so a
+    // stale panel never lands on a fresh level.
+    engine::RoutineRef ending_;
 };

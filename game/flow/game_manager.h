@@ -5,8 +5,8 @@
 #include "core/singleton/singleton.h"
 #include "engine/scene/handle.h"
 #include "game/common/config.h"
-#include "game/common/player_profile.h"
 #include "game/common/object_pool.h"
+#include "game/common/player_profile.h"
 
 class Level;
 

@@ -13,8 +13,9 @@ constexpr float kSwingSeconds = 0.3f;
 }  // namespace
 
 void Door::Register() {
-    engine::RegisterComponent<Door>("Door",
-                                    [](auto& type) { type.Field("tran_door", &Door::tran_door); });
+    engine::RegisterComponent<Door>("Door", [](auto& type) {
+        type.Field("tran_door", &Door::tran_door).Field("swingSound", &Door::swingSound);
+    });
 }
 
 void Door::OnTriggerEnter(engine::Collider& other) {
@@ -38,4 +39,7 @@ void Door::Change() {
         return;
     }
     engine::Tween::LocalRotate(*tran_door, was ? kClosed : kOpen, kSwingSeconds);
+    if (swingSound) {
+        swingSound->Play();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
@@ -12,6 +13,8 @@ class Door : public engine::Behaviour {
 public:
     // The leaf, turned in its parent's space.
     engine::Handle<engine::Transform> tran_door;
+    // Heard on every swing; optional.
+    engine::Handle<engine::AudioSource> swingSound;
     // Run-time state; every door starts closed.
     bool isOpen = false;
 

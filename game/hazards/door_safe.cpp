@@ -19,7 +19,8 @@ void DoorSafe::Register() {
         type.template Base<Trap>()
             .Field("door", &DoorSafe::door)
             .Field("ef", &DoorSafe::ef)
-            .Field("cam", &DoorSafe::cam);
+            .Field("cam", &DoorSafe::cam)
+            .Field("openSound", &DoorSafe::openSound);
     });
 }
 
@@ -29,11 +30,19 @@ void DoorSafe::Open() {
 
 engine::Routine DoorSafe::OpenDoor() {
     co_await kOpeningDelay;
+    // A character who died while the thief worked the lock lost the game:
+    // the safe stays shut, as the fail panel says.
+    if (GameController::GameIsOver()) {
+        co_return;
+    }
     if (door) {
         engine::Tween::LocalRotate(*door, kOpenAngles, kSwingSeconds);
     }
     if (ef) {
         ef->Play();
+    }
+    if (openSound) {
+        openSound->Play();
     }
     if (cam) {
         cam->SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/handle.h"
@@ -18,6 +19,8 @@ public:
     engine::Handle<engine::ParticleSystem> ef;
     // Switched on as the safe opens.
     engine::Handle<engine::SceneObject> cam;
+    // Heard as the door gives; optional.
+    engine::Handle<engine::AudioSource> openSound;
 
     static constexpr engine::Vector3 kOpenAngles{0.0f, 160.0f, 0.0f};
 

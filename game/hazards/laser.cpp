@@ -18,7 +18,8 @@ void Laser::Register() {
     engine::RegisterComponent<Laser>("Laser", [](auto& type) {
         type.Field("laserTrap", &Laser::laserTrap)
             .Field("laser", &Laser::laser)
-            .Field("speed", &Laser::speed, 0.0f);
+            .Field("speed", &Laser::speed, 0.0f)
+            .Field("killSound", &Laser::killSound);
     });
 }
 
@@ -54,5 +55,7 @@ void Laser::Update() {
 }
 
 void Laser::OnTriggerEnter(engine::Collider& other) {
-    KillHuman(other, DieType::Laser);
+    if (KillHuman(other, DieType::Laser) && killSound) {
+        killSound->Play();
+    }
 }

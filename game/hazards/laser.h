@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/math/vector3.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/behaviour.h"
@@ -21,6 +22,9 @@ public:
     std::vector<engine::Handle<engine::LineRenderer>> laser;
     // Texture widths per second.
     float speed = 0.0f;
+    // Heard as the beams strike someone; optional. The fence's hum is a
+    // looping source that plays on the beams' object while it is switched on.
+    engine::Handle<engine::AudioSource> killSound;
 
     // Lays beam i from start[i] to end[i] while a level is laid out. Beams
     // beyond the shorter of the two lists are left as they are, with an

@@ -16,7 +16,9 @@ void SawTrap::Register() {
         type.template Base<Trap>()
             .Field("start", &SawTrap::start)
             .Field("end", &SawTrap::end)
-            .Field("speed", &SawTrap::speed, 0.0f);
+            .Field("speed", &SawTrap::speed, 0.0f)
+            .Field("runSound", &SawTrap::runSound)
+            .Field("killSound", &SawTrap::killSound);
     });
 }
 
@@ -29,8 +31,13 @@ void SawTrap::Open() {
     engine::Tween::LocalMove(*transform(), end->localPosition(), speed)
         .SetSpeedBased()
         .SetLoops(kForever, engine::LoopType::BackAndForth);
+    if (runSound) {
+        runSound->Play();
+    }
 }
 
 void SawTrap::OnTriggerEnter(engine::Collider& other) {
-    KillHuman(other, DieType::Saw);
+    if (KillHuman(other, DieType::Saw) && killSound) {
+        killSound->Play();
+    }
 }

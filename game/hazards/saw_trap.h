@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
 #include "game/hazards/trap.h"
@@ -16,6 +17,10 @@ public:
     engine::Handle<engine::Transform> end;
     // Scene units per second.
     float speed = 0.0f;
+    // The blade's whine, a loop started with the run, and the sound of a
+    // strike; each optional.
+    engine::Handle<engine::AudioSource> runSound;
+    engine::Handle<engine::AudioSource> killSound;
 
     void Open() override;
 

@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/component_registration.h"
 #include "engine/tween/tween.h"
+#include "game/common/haptics.h"
 #include "game/common/scene_constants.h"
 #include "game/player/player.h"
 
@@ -19,7 +20,8 @@ void TrapButton::Register() {
         type.Field("triggerType", &TrapButton::triggerType, TriggerType::Laser)
             .Field("isOpen", &TrapButton::isOpen, false)
             .Field("traps", &TrapButton::traps)
-            .Field("button", &TrapButton::button);
+            .Field("button", &TrapButton::button)
+            .Field("pressSound", &TrapButton::pressSound);
     });
 }
 
@@ -51,6 +53,10 @@ void TrapButton::OnTriggerEnter(engine::Collider& other) {
 
 void TrapButton::ChangeTrap() {
     isOpen = !isOpen;
+    if (pressSound) {
+        pressSound->Play();
+    }
+    Haptics::Tick();
     if (button) {
         engine::Tween::LocalMove(*button, isOpen ? kPressed : kRaised, kCapMoveSeconds);
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
@@ -22,6 +23,8 @@ public:
     // The cap, moved in its parent's space; without one the button still
     // switches its traps.
     engine::Handle<engine::Transform> button;
+    // Heard on every press that switches the traps; optional.
+    engine::Handle<engine::AudioSource> pressSound;
 
     // Cap positions in the parent's space.
     static constexpr engine::Vector3 kPressed{0.0f, 0.0f, 0.0f};

@@ -15,7 +15,9 @@ void TriggerTrap::Register() {
     engine::RegisterComponent<TriggerTrap>("TriggerTrap", [](auto& type) {
         type.template Base<Trap>()
             .Field("collider", &TriggerTrap::collider)
-            .Field("trigger", &TriggerTrap::trigger);
+            .Field("trigger", &TriggerTrap::trigger)
+            .Field("riseSound", &TriggerTrap::riseSound)
+            .Field("killSound", &TriggerTrap::killSound);
     });
 }
 
@@ -38,6 +40,9 @@ void TriggerTrap::Open() {
         engine::Log::Error("TriggerTrap '" + name() + "' has no spikes to raise");
         return;
     }
+    if (riseSound) {
+        riseSound->Play();
+    }
     engine::Tween::LocalMove(*trigger, kUp, kMoveSeconds)
         .OnComplete([self = engine::Handle<TriggerTrap>(this), rise] {
             if (self && self->move_ == rise) {
@@ -57,7 +62,9 @@ void TriggerTrap::Close() {
 }
 
 void TriggerTrap::OnTriggerEnter(engine::Collider& other) {
-    KillHuman(other, DieType::Thorns);
+    if (KillHuman(other, DieType::Thorns) && killSound) {
+        killSound->Play();
+    }
 }
 
 void TriggerTrap::Arm(bool armed) {

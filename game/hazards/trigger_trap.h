@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
@@ -16,6 +17,9 @@ public:
     engine::Handle<engine::Collider> collider;
     // The spikes, moved in their parent's space.
     engine::Handle<engine::Transform> trigger;
+    // Heard as the spikes rise and as they strike; each optional.
+    engine::Handle<engine::AudioSource> riseSound;
+    engine::Handle<engine::AudioSource> killSound;
 
     static constexpr engine::Vector3 kUp{0.0f, 0.0f, 0.0f};
     static constexpr engine::Vector3 kDown{0.0f, -3.0f, 0.0f};

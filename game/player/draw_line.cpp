@@ -15,7 +15,9 @@ namespace {
 const auto kDrawLineFields = [](auto& type) {
     type.Field("trail", &DrawLine::trail)
         .Required()
-        .Field("delta_distance", &DrawLine::delta_distance, 0.5f);
+        .Field("delta_distance", &DrawLine::delta_distance, 0.5f)
+        .Field("pressSound", &DrawLine::pressSound)
+        .Field("releaseSound", &DrawLine::releaseSound);
 };
 
 constexpr int kPrimaryButton = 0;
@@ -78,6 +80,9 @@ void DrawLine::Press() {
     trail->Clear();
     trail->AddPosition(Raised(start));
     trail->SetEnabled(true);
+    if (pressSound) {
+        pressSound->Play();
+    }
 }
 
 void DrawLine::Drag() {
@@ -102,6 +107,9 @@ void DrawLine::Release() {
     isDrag = false;
     trail->SetEnabled(false);
     if (player) {
+        if (releaseSound) {
+            releaseSound->Play();
+        }
         player->DrawLine(path, pathLine);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/raycast_hit.h"
@@ -36,6 +37,9 @@ public:
     engine::Ray ray;
     engine::RaycastHit hit;
     engine::Handle<::Player> player;
+    // Heard as a route is begun and as it is handed over; optional.
+    engine::Handle<engine::AudioSource> pressSound;
+    engine::Handle<engine::AudioSource> releaseSound;
 
 protected:
     void Update() override;

@@ -7,8 +7,10 @@
 #include "engine/platform/log.h"
 #include "engine/routine/wait_for_seconds.h"
 #include "engine/scene/component_registration.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "game/common/animator_paramater.h"
+#include "game/common/fall_clear.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ const auto kPlayerFields = [](auto& type) {
         .Required()
         .Field("fxspark", &Player::fxspark)
         .Required()
+        .Field("footstepSound", &Player::footstepSound)
+        .Field("stain", &Player::stain)
         .Operation("Dance", &Player::Dance);
 };
 
@@ -37,6 +41,12 @@ constexpr engine::WaitForSeconds kAttackLength{2.0f};
 constexpr int kPathResolution = 10;
 // How far ahead along the route the character looks, as a share of its length.
 constexpr float kLookAhead = 0.1f;
+// A walking pace: a step about every third of a second.
+constexpr float kStepSeconds = 0.32f;
+// The first step follows the release closely, as the walk shows at once.
+constexpr float kFirstStepSeconds = 0.08f;
+// How far behind it a character's body reaches once it has toppled.
+constexpr float kFallReach = 2.5f;
 
 }  // namespace
 
@@ -71,6 +81,8 @@ void Player::DrawLine(std::vector<engine::Vector3> newPath,
     line->SetEnabled(true);
     line->SetPositions(pathline);
     Trigger(AnimatorParamater::Move);
+    walking_ = path.size() > 1;
+    untilStep_ = kFirstStepSeconds;
     engine::Tween::Path(*transform(), path, speed, engine::PathType::CatmullRom,
                         engine::PathMode::Full3D, kPathResolution)
         .SetSpeedBased()
@@ -82,21 +94,36 @@ void Player::DrawLine(std::vector<engine::Vector3> newPath,
         });
 }
 
+void Player::Update() {
+    if (!walking_ || !footstepSound) {
+        return;
+    }
+    untilStep_ -= engine::Time::deltaTime();
+    if (untilStep_ <= 0.0f) {
+        footstepSound->Play();
+        untilStep_ += kStepSeconds;
+    }
+}
+
 void Player::Attack() {
+    walking_ = false;
     engine::Tween::Pause(*transform());
     Trigger(AnimatorParamater::Attack);
     StartRoutine(IdleAfterAttack());
 }
 
 void Player::Stop() {
+    walking_ = false;
     engine::Tween::Kill(*transform());
     Trigger(AnimatorParamater::Idle);
 }
 
 void Player::Die(DieType dieType) {
+    walking_ = false;
     collider->SetEnabled(false);
     Trigger(AnimatorParamater::Die);
     engine::Tween::Kill(*transform());
+    TurnToFallClear(*transform(), kFallReach);
     Ef(dieType);
     onDie.Invoke(dieType);
 }
@@ -106,6 +133,7 @@ void Player::Dance() {
 }
 
 void Player::Idle() {
+    walking_ = false;
     line->SetEnabled(false);
     Trigger(AnimatorParamater::Idle);
 }
@@ -120,6 +148,9 @@ void Player::Ef(DieType dieType) {
         case DieType::Thorns:
         case DieType::Saw:
             fxblood->Play();
+            if (stain) {
+                stain->SetActive(true);
+            }
             break;
     }
 }

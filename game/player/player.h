@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/events/multicast_delegate.h"
+#include "engine/audio/audio_source.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
@@ -11,6 +12,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/common/config.h"
 #include "game/common/ihuman.h"
@@ -40,6 +42,11 @@ public:
     // The tuning record, handed down by whoever builds the level; each route
     // reads its walking speed from it anew.
     engine::Handle<Config> config;
+    // A step heard now and then while the character walks; optional.
+    engine::Handle<engine::AudioSource> footstepSound;
+    // Shown where the body lies after a bloody death, until the level goes;
+    // optional.
+    engine::Handle<engine::SceneObject> stain;
     // Raised on every death, so whoever built the level decides what a death
     // means for the game; the character itself knows nothing above it.
     Norvale::Core::Runtime::Events::MulticastDelegate<DieType> onDie;
@@ -64,10 +71,16 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void Idle();
     void Ef(DieType dieType);
     void Trigger(int id);
     engine::Routine IdleAfterAttack();
+
+    // Whether a walk is under way, for the footsteps, and the game time
+    // left until the next step is heard.
+    bool walking_ = false;
+    float untilStep_ = 0.0f;
 };

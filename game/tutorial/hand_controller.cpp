@@ -13,6 +13,7 @@
 #include "engine/scene/component_registration.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/player/drawing.h"
 
@@ -43,16 +44,8 @@ void HandController::Register() {
     });
 }
 
-void HandController::ResetSettings() {
-    isShowHand = false;
-    isHandShadow = false;
-    isHandFollowMouse = false;
-    handOffset = engine::Vector2::Zero();
-    handRotation = 0.0f;
-    isFrame16x9 = false;
-    frameSize = {9, 16};
-    handTypeIndex = 1;
-    handTypeIsIndex_ = false;
+HandSettings& HandController::Settings() {
+    return engine::World::Current().State<HandSettings>();
 }
 
 void HandController::Start() {
@@ -64,12 +57,19 @@ void HandController::Start() {
         [this](const engine::Finger& finger) { UpdateHandPos(finger.screenPosition); });
     rectTrans_ = GetComponent<engine::RectTransform>();
     canvas_ = GetComponent<engine::Canvas>();
-    ShowHand(isHandFollowMouse);
-    handShadow->SetEnabled(isHandShadow);
-    handImg->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, handRotation));
+    if (!rectTrans_ || !canvas_) {
+        engine::Log::Error("HandController '" + name() +
+                           "' is not on the root of a canvas (its object needs a Canvas and a "
+                           "RectTransform): the hand never shows");
+    }
+    ShowHand(Settings().isHandFollowMouse);
+    handShadow->SetEnabled(Settings().isHandShadow);
+    handImg->transform()->SetLocalRotation(
+        engine::Quaternion::Euler(0.0f, 0.0f, Settings().handRotation));
     // Once a hand has run, handTypeIndex is an index; a hand started again in
     // the same run (a reloaded scene) keeps the pictures the last one showed.
-    SetHandType(handTypeIsIndex_ ? handTypeIndex + 1 : handTypeIndex);
+    SetHandType(Settings().handTypeIsIndex ? Settings().handTypeIndex + 1
+                                           : Settings().handTypeIndex);
 }
 
 void HandController::OnDestroy() {
@@ -79,15 +79,16 @@ void HandController::OnDestroy() {
 }
 
 void HandController::SetHandType(int handType) {
-    handTypeIndex = handType;
+    Settings().handTypeIndex = handType;
     if (fingerUpSprites.empty()) {
         engine::Log::Error("HandController has no hand pictures in fingerUpSprites");
         return;
     }
     // The remainder keeps the sign of handType - 1, as the pictures are
     // numbered from 1; a type below 1 gives an index the lists do not have.
-    handTypeIndex = (handTypeIndex - 1) % static_cast<int>(fingerUpSprites.size());
-    handTypeIsIndex_ = true;
+    Settings().handTypeIndex =
+        (Settings().handTypeIndex - 1) % static_cast<int>(fingerUpSprites.size());
+    Settings().handTypeIsIndex = true;
     const engine::Sprite* picture = ShowPicture(fingerDownSprites, "fingerDownSprites");
     if (picture == nullptr) {
         return;
@@ -101,13 +102,13 @@ void HandController::SetHandType(int handType) {
 }
 
 void HandController::SetHandFollowMouse(bool _isHandFollowMouse) {
-    isHandFollowMouse = _isHandFollowMouse;
-    ShowHand(isHandFollowMouse);
+    Settings().isHandFollowMouse = _isHandFollowMouse;
+    ShowHand(Settings().isHandFollowMouse);
 }
 
 void HandController::SetHandShadow(bool isShadow) {
-    isHandShadow = isShadow;
-    handShadow->SetEnabled(isHandShadow);
+    Settings().isHandShadow = isShadow;
+    handShadow->SetEnabled(Settings().isHandShadow);
 }
 
 void HandController::SetHandRotation(int rotation) {
@@ -116,7 +117,7 @@ void HandController::SetHandRotation(int rotation) {
 }
 
 void HandController::HandDown(engine::Vector2 screenPoint) {
-    if (!isShowHand) {
+    if (!Settings().isShowHand) {
         return;
     }
     isHolding_ = true;
@@ -130,13 +131,13 @@ void HandController::HandDown(engine::Vector2 screenPoint) {
 }
 
 void HandController::UpdateHandPos(engine::Vector2 screenPoint) {
-    if (isShowHand) {
+    if (Settings().isShowHand) {
         PlaceHand(screenPoint);
     }
 }
 
 void HandController::HandUp(engine::Vector2 screenPoint) {
-    if (!isShowHand) {
+    if (!Settings().isShowHand) {
         return;
     }
     isHolding_ = false;
@@ -165,13 +166,13 @@ engine::Routine HandController::CoHandUp() {
     co_await engine::WaitForSeconds{tapTime};
     // A release routine outlives quick taps; it must not hide the hand of a
     // press that came after it and is still held.
-    if (!isHandFollowMouse && !isHolding_) {
+    if (!Settings().isHandFollowMouse && !isHolding_) {
         ShowHand(false);
     }
 }
 
 void HandController::Update() {
-    if (isHolding_ || !isShowHand || !isHandFollowMouse) {
+    if (isHolding_ || !Settings().isShowHand || !Settings().isHandFollowMouse || !canvas_) {
         return;
     }
     const engine::Camera* camera = engine::Camera::main();
@@ -184,12 +185,12 @@ void HandController::Update() {
 }
 
 void HandController::CalculateFrameRect() {
-    if (frameSize.y == 0) {
+    if (Settings().frameSize.y == 0) {
         engine::Log::Error("HandController: frameSize needs a height other than 0");
         return;
     }
     const int height = engine::Screen::height();
-    const int width = height / frameSize.y * frameSize.x;
+    const int width = height / Settings().frameSize.y * Settings().frameSize.x;
     const int x = (engine::Screen::width() - width) / 2;
     frameRect_ = engine::Rect(static_cast<float>(x), 0.0f, static_cast<float>(width),
                               static_cast<float>(height));
@@ -197,8 +198,8 @@ void HandController::CalculateFrameRect() {
 
 // A guide for framing recordings on the development host; phones never draw it.
 void HandController::OnGUI() {
-    if (engine::Application::Platform() != engine::RuntimePlatform::Desktop || !isFrame16x9 ||
-        frameRect_.x < 0.0f) {
+    if (engine::Application::Platform() != engine::RuntimePlatform::Desktop ||
+        !Settings().isFrame16x9 || frameRect_.x < 0.0f) {
         return;
     }
     CalculateFrameRect();
@@ -215,11 +216,11 @@ void HandController::OnGUI() {
 bool HandController::ConvertScreenPoint(engine::Vector2 screenPoint,
                                         engine::Vector2& handPosition) {
     engine::Vector2 local;
-    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTrans_, screenPoint,
-                                                                          nullptr, local)) {
+    if (!rectTrans_ || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                           *rectTrans_, screenPoint, nullptr, local)) {
         return false;
     }
-    handPosition = local + handOffset;
+    handPosition = local + Settings().handOffset;
     return true;
 }
 
@@ -239,17 +240,18 @@ void HandController::ShowHand(bool show) {
 const engine::Sprite* HandController::ShowPicture(const std::vector<HandSprite>& pictures,
                                                   const char* listName) {
     const int count = static_cast<int>(pictures.size());
-    if (handTypeIndex < 0 || handTypeIndex >= count) {
-        engine::Log::Error("HandController: hand type index " + std::to_string(handTypeIndex) +
-                           " is outside " + listName + ", which has " + std::to_string(count) +
-                           " pictures");
+    if (Settings().handTypeIndex < 0 || Settings().handTypeIndex >= count) {
+        engine::Log::Error("HandController: hand type index " +
+                           std::to_string(Settings().handTypeIndex) + " is outside " + listName +
+                           ", which has " + std::to_string(count) + " pictures");
         return nullptr;
     }
     const std::shared_ptr<engine::Sprite>& picture =
-        pictures[static_cast<std::size_t>(handTypeIndex)].sprite();
+        pictures[static_cast<std::size_t>(Settings().handTypeIndex)].sprite();
     if (!picture) {
-        engine::Log::Error(std::string("HandController: picture ") + std::to_string(handTypeIndex) +
-                           " of " + listName + " has no image");
+        engine::Log::Error(std::string("HandController: picture ") +
+                           std::to_string(Settings().handTypeIndex) + " of " + listName +
+                           " has no image");
         return nullptr;
     }
     handImg->SetSprite(picture);

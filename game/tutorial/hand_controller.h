@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shadow.h"
+#include "game/tutorial/hand_settings.h"
 #include "game/tutorial/hand_sprite.h"
 
 // An on-screen hand that mimics the player's finger, for tutorial videos: it
@@ -24,27 +25,7 @@
 // hidden and touches do nothing. Nothing in the game calls it.
 class HandController : public Norvale::Core::Runtime::Singleton::Singleton<HandController> {
 public:
-    struct Vector2Int {
-        int x = 0;
-        int y = 0;
-    };
-
-    // Read by every touch handler and the pointer follow: all do nothing
-    // while it is false.
-    static inline bool isShowHand = false;
-    static inline bool isHandShadow = false;
-    // The hand stays visible and tracks the pointer between touches.
-    static inline bool isHandFollowMouse = false;
-    // Added to every hand position, in canvas units.
-    static inline engine::Vector2 handOffset;
-    // Turn of the hand picture about the screen normal, in degrees.
-    static inline float handRotation = 0.0f;
-    // Outlines a frame of `frameSize` aspect on the desktop host.
-    static inline bool isFrame16x9 = false;
-    static inline Vector2Int frameSize{9, 16};
-    // A 1-based hand type number until the first SetHandType, the 0-based
-    // index of the selected pictures from then on.
-    static inline int handTypeIndex = 1;
+    using Vector2Int = HandSettings::Vector2Int;
 
     engine::Handle<engine::ParticleSystem> clickEff;
     engine::Handle<engine::RectTransform> handTrans;
@@ -56,9 +37,9 @@ public:
     float tapTime = 0.5f;
 
     static void Register();
-    // Puts every static setting back to its value at launch, as a new run of
-    // the application has them.
-    static void ResetSettings();
+    // The current world's settings: every run starts with them at their
+    // launch values.
+    static HandSettings& Settings();
 
     void Init() override {}
 
@@ -92,7 +73,7 @@ private:
     engine::Routine CoHandUp();
 
     // The canvas point under `screenPoint` plus handOffset; false when the
-    // point does not convert.
+    // point does not convert, or the hand is not on a canvas's root.
     bool ConvertScreenPoint(engine::Vector2 screenPoint, engine::Vector2& handPosition);
     // Converts and places the hand; false, leaving it where it was, when the
     // point does not convert.
@@ -110,7 +91,4 @@ private:
     engine::FingerEvent::Subscription fingerDown_ = 0;
     engine::FingerEvent::Subscription fingerUp_ = 0;
     engine::FingerEvent::Subscription fingerUpdate_ = 0;
-    // Set once SetHandType has turned handTypeIndex into an index, so a later
-    // start of a hand in the same run selects the same pictures again.
-    static inline bool handTypeIsIndex_ = false;
 };

@@ -4,16 +4,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/game/input_script.h"
-#include "app/runner/replay_run.h"
-#include "app/runner/scene_types.h"
-#include "engine/data/directory_asset_source.h"
-#include "engine/data/scene_loader.h"
+#include "app/session/game_session.h"
+#include "app/session/input_script.h"
 #include "engine/platform/log_capture.h"
-#include "engine/platform/random_generator.h"
 #include "engine/render/screen.h"
 #include "tests/determinism/character_hash.h"
-#include "tests/support/standard_world.h"
 
 std::optional<std::vector<std::uint64_t>> ReplayHashes::Play(const std::string& replay, int level,
                                                              std::string& problem) {
@@ -21,26 +16,21 @@ std::optional<std::vector<std::uint64_t>> ReplayHashes::Play(const std::string& 
     if (!script) {
         return std::nullopt;
     }
-    RegisterSceneTypes();
     const engine::LogCapture quiet;
     std::vector<std::uint64_t> hashes;
-    {
-        engine::test::StandardWorld world;
-        // The runner's defaults: its seed and the portrait screen replays
-        // are written for.
-        engine::Random::InitState(0);
-        engine::Screen::SetSize(720, 1280);
-        const engine::DirectoryAssetSource assets(std::string(SOURCE_DIR) + "/assets");
-        if (!engine::SceneLoader(assets).Load("scenes/game.json")) {
-            problem = "assets/scenes/game.json does not load";
-            return std::nullopt;
-        }
-        if (!ReplayRun::ChooseLevel(level, problem)) {
-            return std::nullopt;
-        }
-        ReplayRun::Play(world, *script, ReplayRun::DefaultFrames(*script),
-                        [&hashes] { hashes.push_back(CharacterHash::OfWorld()); });
+    // The runner's defaults: its seed and the portrait screen replays are
+    // written for.
+    GameSession session({std::string(SOURCE_DIR) + "/assets/scenes/game.json", 0});
+    engine::Screen::SetSize(720, 1280);
+    if (!session.Load()) {
+        problem = "assets/scenes/game.json does not load";
+        return std::nullopt;
     }
+    if (!session.ChooseLevel(level, problem)) {
+        return std::nullopt;
+    }
+    session.Play(*script, GameSession::DefaultFrames(*script),
+                 [&hashes] { hashes.push_back(CharacterHash::OfWorld()); });
     return hashes;
 }
 

@@ -10,16 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/game/input_script.h"
-#include "app/runner/replay_outcome.h"
-#include "app/runner/replay_run.h"
-#include "app/runner/scene_types.h"
-#include "engine/data/directory_asset_source.h"
-#include "engine/data/scene_loader.h"
-#include "engine/platform/random_generator.h"
-#include "engine/scene/world.h"
-#include "engine/systems/standard_systems.h"
+#include "app/session/game_session.h"
+#include "app/session/input_script.h"
+#include "app/session/replay_outcome.h"
+#include "engine/math/color.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level.h"
+#include "game/hazards/trap_button.h"
 
 namespace {
 
@@ -79,31 +77,12 @@ std::vector<LevelReplay> ReplaysPresent() {
     return replays;
 }
 
-// A fresh world with the shipped game scene loaded, as the runner makes it.
-class ShippedGame {
-public:
-    ShippedGame() : assets_(ProjectRoot() + "/assets") {
-        RegisterSceneTypes();
-        engine::InstallStandardSystems(world_);
-        engine::Random::InitState(0);
-        loaded_ = engine::SceneLoader(assets_).Load("scenes/game.json");
-    }
-
-    bool loaded() const { return loaded_.has_value(); }
-    engine::World& world() { return world_; }
-
-private:
-    const engine::DirectoryAssetSource assets_;
-    engine::World world_;
-    std::optional<engine::LoadedScene> loaded_;
-};
-
 ReplayOutcome PlayOnce(const LevelReplay& replay, const InputScript& script) {
-    ShippedGame game;
-    EXPECT_TRUE(game.loaded());
+    GameSession game({ProjectRoot() + "/assets/scenes/game.json", 0});
+    EXPECT_TRUE(game.Load());
     std::string problem;
-    EXPECT_TRUE(ReplayRun::ChooseLevel(replay.level, problem)) << problem;
-    return ReplayRun::Play(game.world(), script, ReplayRun::DefaultFrames(script));
+    EXPECT_TRUE(game.ChooseLevel(replay.level, problem)) << problem;
+    return game.Play(script, GameSession::DefaultFrames(script));
 }
 
 class LevelReplayTest : public ::testing::TestWithParam<LevelReplay> {};
@@ -134,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Recorded, LevelReplayTest, ::testing::ValuesIn(ReplaysP
 
 // A level without a recorded win and loss has no proof it can be played.
 TEST(LevelReplaysTest, EveryListedLevelHasAWinningAndALosingReplay) {
-    ShippedGame game;
-    ASSERT_TRUE(game.loaded());
+    GameSession game({ProjectRoot() + "/assets/scenes/game.json", 0});
+    ASSERT_TRUE(game.Load());
     ASSERT_NE(GameManager::Instance(), nullptr);
     const int levels = static_cast<int>(GameManager::Instance()->levels.size());
     EXPECT_GE(levels, 12);
@@ -145,6 +124,30 @@ TEST(LevelReplaysTest, EveryListedLevelHasAWinningAndALosingReplay) {
                 << "missing tests/levels/" << FileName(level, win);
         }
     }
+}
+
+// Buttons speak one colour language in every level: the safe's button in
+// one colour, every trap button in another.
+TEST(LevelReplaysTest, TheSafesButtonHasOneColourEverywhereAndTrapButtonsAnother) {
+    GameSession game({ProjectRoot() + "/assets/scenes/game.json", 0});
+    ASSERT_TRUE(game.Load());
+    std::optional<engine::Color> safe;
+    std::optional<engine::Color> trap;
+    for (const engine::Handle<Level>& level : GameManager::Instance()->levels) {
+        for (const TrapButton* button : level->GetComponentsInChildren<TrapButton>(true)) {
+            const engine::MeshRenderer* cap =
+                button->button->GetComponentInChildren<engine::MeshRenderer>(true);
+            ASSERT_NE(cap, nullptr) << level->name() << ": " << button->name();
+            std::optional<engine::Color>& kind =
+                button->triggerType == TriggerType::DoorSafe ? safe : trap;
+            if (!kind) {
+                kind = cap->color;
+            }
+            EXPECT_EQ(cap->color, *kind) << level->name() << ": " << button->name();
+        }
+    }
+    ASSERT_TRUE(safe && trap);
+    EXPECT_NE(*safe, *trap);
 }
 
 }  // namespace

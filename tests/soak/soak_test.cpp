@@ -17,22 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/replay_run.h"
-#include "app/runner/scene_types.h"
-#include "engine/data/directory_asset_source.h"
-#include "engine/data/scene_loader.h"
+#include "app/session/game_session.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
 #include "engine/math/vector3.h"
-#include "engine/platform/random_generator.h"
+#include "engine/platform/log_capture.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/flow/end_canvas.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/ui_main_manager.h"
-#include "tests/support/standard_world.h"
-#include "tests/support/world_fixture.h"
 
 namespace {
 
@@ -47,13 +42,13 @@ int SoakFrames() {
     return frames != nullptr ? std::max(1, std::atoi(frames)) : 20000;
 }
 
+const std::string kGameScene = std::string(SOURCE_DIR) + "/assets/scenes/game.json";
+
 int LevelCount() {
     // The scene's own list, so a level added to it is soaked without a change
     // here.
-    RegisterSceneTypes();
-    engine::test::StandardWorld world;
-    const engine::DirectoryAssetSource assets(std::string(SOURCE_DIR) + "/assets");
-    engine::SceneLoader(assets).Load("scenes/game.json");
+    GameSession session({kGameScene, 0});
+    session.Load();
     const GameManager* manager = GameManager::Instance();
     return manager != nullptr ? static_cast<int>(manager->levels.size()) : 0;
 }
@@ -103,20 +98,20 @@ private:
     bool down_[kFingers] = {};
 };
 
-class SoakTest : public engine::test::WorldFixture, public ::testing::WithParamInterface<int> {
+class SoakTest : public ::testing::TestWithParam<int> {
 protected:
-    SoakTest() {
-        RegisterSceneTypes();
-        engine::Random::InitState(static_cast<std::uint32_t>(GetParam()));
-        engine::Screen::SetSize(kWidth, kHeight);
-    }
+    SoakTest() { engine::Screen::SetSize(kWidth, kHeight); }
+
+    // Outlives the session, so what its world logs as it goes is caught too.
+    engine::LogCapture log;
+    GameSession session{{kGameScene, static_cast<std::uint32_t>(GetParam())}};
 };
 
 TEST_P(SoakTest, CarelessPlayKeepsTheGameRunningAndTheSceneBounded) {
-    const engine::DirectoryAssetSource assets(std::string(SOURCE_DIR) + "/assets");
-    ASSERT_TRUE(engine::SceneLoader(assets).Load("scenes/game.json"));
+    ASSERT_TRUE(session.Load());
     std::string problem;
-    ASSERT_TRUE(ReplayRun::ChooseLevel(GetParam(), problem)) << problem;
+    ASSERT_TRUE(session.ChooseLevel(GetParam(), problem)) << problem;
+    engine::World& world = session.world();
 
     CarelessPlayer player(static_cast<unsigned>(GetParam()));
     const int frames = SoakFrames();

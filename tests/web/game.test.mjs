@@ -1,5 +1,5 @@
-// The web build in headless Chromium with a phone's touch screen: the page
-// loads to the home screen, a tap starts the level, and each route of the
+// The browser tests' page (the game with their hooks) in headless Chromium
+// with a phone's touch screen: the page loads to the home screen, a tap starts the level, and each route of the
 // table is drawn with a finger and played out; the levels' recorded replays
 // are played as touches at their own frames and end as recorded; the cone's
 // ray fan is timed in the page. The page reports the game's
@@ -7,110 +7,43 @@
 // screenshot of each route is saved under build/web/screenshots.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { createReadStream, existsSync, mkdirSync } from "node:fs";
-import { createServer } from "node:http";
-import { dirname, extname, join, normalize } from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { existsSync, mkdirSync } from "node:fs";
+import { join } from "node:path";
 import { readReplay } from "./replay.mjs";
 import { routes } from "./routes.mjs";
+import { launch, openPhone as open, phones, root, serve, shots, status, testSite, waitForState } from "./support.mjs";
 
-const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const site = join(root, "build", "web", "app", "web");
-const shots = join(root, "build", "web", "screenshots");
 // Each level's recorded replays, level_NN_win.txt and level_NN_lose.txt.
 const replays = join(root, "tests", "levels");
 // The later level played: the first from 3 on with both a guard and a hazard
 // that kills (level 9: a guard and a laser; 3 to 8 have one or the other).
 const kLaterLevel = 9;
-// A phone in portrait: 360x640 CSS pixels at a pixel ratio of 2 gives the
-// 720x1280 screen of the desktop window's default.
-const kPhone = { width: 360, height: 640, ratio: 2 };
-const kTypes = {
-  ".html": "text/html",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-};
+const kPhone = phones.small;
 
 let server;
-let address;
 let browser;
 
 before(async () => {
-  assert.ok(existsSync(join(site, "game.wasm")), `no web build in ${site}: run scripts/web`);
-  server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-    const file = join(site, path === "/" ? "index.html" : path);
-    if (!file.startsWith(site) || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
-    createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  address = `http://127.0.0.1:${server.address().port}/`;
-  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--ignore-gpu-blocklist"];
-  if (process.getuid?.() === 0) {
-    args.push("--no-sandbox");
-  }
-  const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-  browser = await chromium.launch({ executablePath, args, headless: true });
+  server = await serve(testSite);
+  browser = await launch();
   mkdirSync(shots, { recursive: true });
 });
 
 after(async () => {
   await browser?.close();
-  await new Promise((resolve) => (server ? server.close(resolve) : resolve()));
+  await server?.close();
 });
 
 async function openPhone(query = "") {
-  const context = await browser.newContext({
-    viewport: { width: kPhone.width, height: kPhone.height },
-    deviceScaleFactor: kPhone.ratio,
-    isMobile: true,
-    hasTouch: true,
-  });
-  const page = await context.newPage();
-  const problems = [];
-  page.on("pageerror", (error) => problems.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error" || message.text().includes("[error]")) {
-      problems.push(message.text());
-    }
-  });
+  const opened = await open(browser, server.address, { phone: kPhone, query, go: false });
   // Counts mouse presses that reach the canvas, to catch the browser making
   // up mouse events from touches the game already handled.
-  await page.addInitScript(() => {
+  await opened.page.addInitScript(() => {
     window.mousePresses = 0;
     addEventListener("mousedown", () => window.mousePresses++, true);
   });
-  await page.goto(address + query);
-  const touch = await context.newCDPSession(page);
-  return { context, page, touch, problems };
-}
-
-function status(page) {
-  return page.evaluate(() => {
-    const element = document.getElementById("status");
-    return {
-      state: element.dataset.state,
-      frame: Number(element.dataset.frame),
-      now: Number(element.dataset.now),
-      panel: element.dataset.panel,
-      characters: JSON.parse(element.dataset.characters),
-    };
-  });
-}
-
-function waitForState(page, state, timeout = 30000) {
-  return page.waitForFunction(
-    (wanted) => document.getElementById("status").dataset.state === wanted,
-    state,
-    { timeout, polling: 50 },
-  );
+  await opened.page.goto(server.address + query);
+  return opened;
 }
 
 // A floor point in the page's CSS pixels, aimed through the game's camera.
@@ -251,7 +184,7 @@ for (const { level, replay, state, panel } of replayCases) {
   test(`level ${level}'s ${replay} replay played with touches ends ${state}`, async () => {
     const frames = replayOf(level, replay);
     const { context, page, touch, problems } = await openPhone(`?level=${level}&hold`);
-    await page.waitForFunction(() => typeof Module.holdAt === "function", null, { timeout: 30000 });
+    await page.waitForFunction(() => typeof window.Module?.holdAt === "function", null, { timeout: 30000 });
     await playReplay(page, touch, frames);
     await waitForState(page, state, 60000);
     // The end screen follows the outcome after the characters' dance.

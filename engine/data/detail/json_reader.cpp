@@ -11,6 +11,9 @@ using Json = nlohmann::json;
 
 // Builds the document from parser events, keeping track of where it is so
 // problems can name the place.
+// The exception check follows the JSON library's destructors into calls that
+// cannot throw for the values held.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 class DocumentBuilder {
 public:
     explicit DocumentBuilder(std::size_t maxObjects) : maxObjects_(maxObjects) {}

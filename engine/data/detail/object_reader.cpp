@@ -191,6 +191,7 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
     // The chain's first file is the one being read, not a prefab placed.
     if (cycle || chain.size() > SceneFileLimits::kMaxPrefabDepth) {
         std::vector<std::string> links;
+        links.reserve(chain.size() + 1);
         for (const std::string& link : chain) {
             links.push_back(documents_.DisplayPath(link));
         }

@@ -40,7 +40,7 @@ LoadedScene SceneBuilder::Build() {
             continue;
         }
         templates_.emplace(file, Create(table, true));
-        cache.Add(key, templates_.at(file).objects);
+        cache.Add(key, file, templates_.at(file).objects);
     }
     for (const auto& [name, file] : description_.resources) {
         SceneObject& root = *templates_.at(file).objects.front();
@@ -69,6 +69,13 @@ LoadedScene SceneBuilder::Build() {
         }
     }
     return loaded;
+}
+
+SceneObject* SceneBuilder::BuildTemplate(const std::string& file) {
+    World::Current().State<TemplateCache>().Drop(
+        description_.templates.at(file).objects.front().file);
+    Build();
+    return templates_.at(file).objects.front();
 }
 
 SceneBuilder::Built SceneBuilder::Reuse(const std::vector<SceneObject*>& objects) {

@@ -27,6 +27,10 @@ public:
     explicit SceneBuilder(const SceneDescription& description) : description_(description) {}
 
     LoadedScene Build();
+    // Builds a description read by ReadTemplate: the prefab `file` becomes a
+    // new template, replacing the one the world built of it before in the
+    // cache, while the prefabs it uses are reused as usual. Its root.
+    SceneObject* BuildTemplate(const std::string& file);
 
 private:
     // A built table: each object, and its components with the transform first.

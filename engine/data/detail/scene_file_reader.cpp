@@ -50,7 +50,38 @@ void CheckPrefabAt(const Json& document, const std::string& displayFile,
     }
 }
 
+// Prefabs used as assets become templates, which may name further prefabs.
+void ReadTemplates(DocumentCache& documents, ObjectReader& objects, AssetUses& assets,
+                   SceneDescription& description) {
+    for (bool added = true; added;) {
+        added = false;
+        for (const auto& [prefab, usedAt] : AssetUses(assets)) {
+            if (description.templates.contains(prefab)) {
+                continue;
+            }
+            const Json& prefabDocument = documents.Load(prefab, usedAt);
+            CheckPrefabAt(prefabDocument, documents.DisplayPath(prefab), usedAt);
+            ObjectTable table;
+            table.file = prefab;
+            std::vector<std::string> prefabChain = {prefab};
+            objects.ReadList(prefabDocument["objects"], prefab, IdScope(), table, prefabChain);
+            description.templates.emplace(prefab, std::move(table));
+            added = true;
+        }
+    }
+}
+
 }  // namespace
+
+std::optional<SceneDescription> SceneFileReader::ReadTemplate(const std::string& prefab,
+                                                              SceneFileError& error) const {
+    try {
+        return ReadTemplateOrThrow(prefab);
+    } catch (SceneFileError& failure) {
+        error = std::move(failure);
+        return std::nullopt;
+    }
+}
 
 std::optional<SceneDescription> SceneFileReader::Read(const std::string& file,
                                                       SceneFileError& error) const {
@@ -86,26 +117,29 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
     }
     for (const SceneSettingRegistry::Setting& setting : settings) {
         const Json* value = document.contains(setting.key) ? &document[setting.key] : nullptr;
-        description.settings.push_back(setting.read(value, {displayFile, {}, {}, setting.key}));
+        description.settings.push_back(
+            setting.read(value, {displayFile, {}, {}, setting.key}, assets_));
     }
 
-    // Prefabs used as assets become templates, which may name further prefabs.
-    for (bool added = true; added;) {
-        added = false;
-        for (const auto& [prefab, usedAt] : AssetUses(assets)) {
-            if (description.templates.contains(prefab)) {
-                continue;
-            }
-            const Json& prefabDocument = documents.Load(prefab, usedAt);
-            CheckPrefabAt(prefabDocument, documents.DisplayPath(prefab), usedAt);
-            ObjectTable table;
-            table.file = prefab;
-            std::vector<std::string> prefabChain = {prefab};
-            objects.ReadList(prefabDocument["objects"], prefab, IdScope(), table, prefabChain);
-            description.templates.emplace(prefab, std::move(table));
-            added = true;
-        }
-    }
+    ReadTemplates(documents, objects, assets, description);
+    SingleCopyChecker::Check(description);
+    ReferenceChecker(description, samples).Check();
+    WorldBoundChecker::Check(description);
+    return description;
+}
+
+SceneDescription SceneFileReader::ReadTemplateOrThrow(const std::string& prefab) const {
+    const std::string file = FieldReader::AssetFile(prefab, {prefab, {}, {}, {}});
+    DocumentCache documents(assets_);
+    ComponentSamples samples;
+    AssetUses assets;
+    ObjectReader objects(documents, samples, assets);
+    const std::string displayFile = documents.DisplayPath(file);
+    ObjectReader::CheckPrefab(documents.Load(file, {}), displayFile);
+    assets.emplace(file, SceneFileLocation{displayFile, {}, {}, {}});
+    SceneDescription description;
+    description.scene.file = file;
+    ReadTemplates(documents, objects, assets, description);
     SingleCopyChecker::Check(description);
     ReferenceChecker(description, samples).Check();
     WorldBoundChecker::Check(description);

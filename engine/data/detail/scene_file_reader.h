@@ -18,9 +18,15 @@ public:
 
     // `file` is a path under the assets ("scenes/game.json").
     std::optional<SceneDescription> Read(const std::string& file, SceneFileError& error) const;
+    // The prefab file `prefab` ("levels/level_05.json") alone, as a scene
+    // that names it as an asset would have it: a description with no scene
+    // objects whose templates are the prefab and every prefab it uses.
+    std::optional<SceneDescription> ReadTemplate(const std::string& prefab,
+                                                 SceneFileError& error) const;
 
 private:
     SceneDescription ReadOrThrow(const std::string& file) const;
+    SceneDescription ReadTemplateOrThrow(const std::string& prefab) const;
 
     const AssetSource& assets_;
 };

@@ -8,7 +8,7 @@ std::vector<SceneObject*> TemplateCache::Find(const std::string& file) const {
         return {};
     }
     std::vector<SceneObject*> objects;
-    for (const Handle<SceneObject>& object : entry->second) {
+    for (const Handle<SceneObject>& object : entry->second.objects) {
         if (!object) {
             return {};
         }
@@ -17,9 +17,20 @@ std::vector<SceneObject*> TemplateCache::Find(const std::string& file) const {
     return objects;
 }
 
-void TemplateCache::Add(const std::string& file, const std::vector<SceneObject*>& objects) {
-    std::vector<Handle<SceneObject>>& handles = templates_[file];
-    handles.assign(objects.begin(), objects.end());
+std::string TemplateCache::AssetOf(const SceneObject& root) const {
+    for (const auto& [file, built] : templates_) {
+        if (!built.objects.empty() && built.objects.front().Get() == &root) {
+            return built.asset;
+        }
+    }
+    return {};
+}
+
+void TemplateCache::Add(const std::string& file, const std::string& asset,
+                        const std::vector<SceneObject*>& objects) {
+    Built& built = templates_[file];
+    built.asset = asset;
+    built.objects.assign(objects.begin(), objects.end());
 }
 
 }  // namespace engine

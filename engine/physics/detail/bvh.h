@@ -61,7 +61,7 @@ public:
         std::int32_t laneInParent;
     };
 
-    void Build(std::span<const Aabb> itemBounds, int maxLeafSize);
+    void Build(std::span<const Aabb> givenBounds, int maxLeafSize);
     void Clear();
     // Gives item `item` a new box and mends the boxes above it.
     void Refit(int item, const Aabb& bounds);

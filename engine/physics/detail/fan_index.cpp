@@ -21,6 +21,7 @@ constexpr float kFlatness = 1e-4f;
 // One corner shared by two triangles: the same bits, compared as integers
 // with no rules for NaN or signed zeros to slow them.
 bool SameCorner(const Vector3& a, const Vector3& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are the point.
     return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 // near a corner a box reaches up to the margin times the square root of 3.
 // Meshes are surfaces: a shape wholly inside a closed mesh, clear of its
 // triangles, does not overlap it.
-bool ShapesOverlap(const PlacedShape& a, const PlacedShape& b, float margin = 0.0f);
+bool ShapesOverlap(const PlacedShape& first, const PlacedShape& second, float margin = 0.0f);
 
 // Whether a placed shape meets the ball of `radius` around `center`.
 bool ShapeOverlapsSphere(const PlacedShape& shape, Vector3 center, float radius);

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// How long the attack's one blow takes.
+constexpr float kAttackSeconds = 0.8f;
+
 float Wave(float seconds, float hertz) {
     return std::sin(2.0f * Mathf::kPI * hertz * seconds);
 }
@@ -33,8 +36,9 @@ ProceduralPose ProceduralPose::Evaluate(PoseState state, float seconds) {
             break;
         }
         case PoseState::Attack: {
-            // A quick lunge and strike every 0.8 s.
-            const float phase = Mathf::Repeat(seconds, 0.8f) / 0.8f;
+            // One quick lunge and strike, then the rest pose until the next
+            // trigger: an attack is one blow, however long it is held.
+            const float phase = Mathf::Clamp01(seconds / kAttackSeconds);
             const float strike = std::sin(Mathf::kPI * Mathf::Clamp01(phase * 2.0f));
             pose.bodyEuler.x = 20.0f * strike;
             pose.bodyOffset.z = 0.15f * strike;

@@ -17,8 +17,8 @@ struct ProceduralPose {
     float leftLeg = 0.0f;
     float rightLeg = 0.0f;
 
-    // The pose `seconds` after the state was entered. Die settles and holds;
-    // the others loop.
+    // The pose `seconds` after the state was entered. Die settles and holds,
+    // Attack strikes once and holds the rest pose; the others loop.
     static ProceduralPose Evaluate(PoseState state, float seconds);
 };
 

@@ -5,22 +5,22 @@
 #include <optional>
 #include <string>
 
-#include "app/game/input_script.h"
-#include "app/game/script_player.h"
+#include "app/session/input_script.h"
+#include "app/session/scene_types.h"
+#include "app/session/script_player.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/render/screen.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/transform.h"
 #include "game/common/common_types.h"
+#include "game/common/scene_constants.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_canvas.h"
 #include "game/flow/level.h"
-#include "game/common/scene_constants.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
-#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -123,8 +123,7 @@ TEST_F(FirstRouteTest, WhileDrawingTheTrailShowsTheWholeRouteFromThePress) {
     EXPECT_NEAR(first.x, home.x, 1e-4f);
     EXPECT_NEAR(first.z, home.z, 1e-4f);
     EXPECT_GT(first.y, home.y) << "the trail floats over the floor from its first point";
-    EXPECT_GT(engine::Vector3::Distance(first, trail.GetPosition(trail.positionCount() - 1)),
-              5.0f);
+    EXPECT_GT(engine::Vector3::Distance(first, trail.GetPosition(trail.positionCount() - 1)), 5.0f);
 }
 
 }  // namespace

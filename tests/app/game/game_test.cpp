@@ -25,7 +25,7 @@ CommandRun RunGame(const std::string& arguments, const std::string& environment 
 
 constexpr const char* kUsage =
     "usage: game [scene.json] [--frames N] [--screenshot FILE.png] [--size WxH] "
-    "[--script FILE] [--seed S] [--hand] [--help]\n";
+    "[--script FILE] [--seed S] [--level K] [--hand] [--help]\n";
 
 TEST(GameTest, HelpPrintsTheOptionsAndTheScriptFormatAndExitsWithZero) {
     const CommandRun run = RunGame("--help");
@@ -50,6 +50,10 @@ TEST(GameTest, BadArgumentsAndBadScriptsExitWithTwoBeforeAnythingLoads) {
          "press, drag, release or screenshot after the frame, found \"lift\"\n"},
         {"--script tests/app/game/fixtures/none.txt",
          "game: tests/app/game/fixtures/none.txt: there is no such file, or it cannot be read\n"},
+        {"--level 0",
+         "game: --level takes a level number, 1 or more, not \"0\"\n" + std::string(kUsage)},
+        // The same check and words as the runner's, once the scene is loaded.
+        {"--level 13", "game: --level 13: the scene has levels 1 to 12\n"},
     };
     for (const auto& [arguments, output] : cases) {
         const CommandRun run = RunGame(arguments);
@@ -139,13 +143,18 @@ TEST(GameTest, AScreenshotThatCannotBeWrittenStopsTheGameAtOnce) {
     std::ofstream(script) << "2 screenshot " << (folder / "taken" / "a.png").string() << "\n"
                           << "3 screenshot " << (folder / "b.png").string() << "\n";
 
-    const CommandRun run = RunGame("--size 90x160 --frames 60 --script " + script.string(),
-                                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    // OpenAL with no output to try, so every machine starts as one without a
+    // sound device does.
+    const CommandRun run =
+        RunGame("--size 90x160 --frames 60 --script " + script.string(),
+                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, "[error] Screenshot: cannot write " +
-                              (folder / "taken" / "a.png").string() + ": cannot make its folder " +
-                              (folder / "taken").string() + ": " +
-                              std::make_error_code(std::errc::not_a_directory).message() + "\n");
+    EXPECT_EQ(run.output,
+              "[info] Audio: no sound device; the game plays silently\n"
+              "[error] Screenshot: cannot write " +
+                  (folder / "taken" / "a.png").string() + ": cannot make its folder " +
+                  (folder / "taken").string() + ": " +
+                  std::make_error_code(std::errc::not_a_directory).message() + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "b.png"));
     std::filesystem::remove_all(folder);
 }
@@ -163,10 +172,12 @@ TEST(GameTest, AScreenshotOnAFullDiskFailsAndExitsWithOne) {
 
     const CommandRun run =
         RunGame("--size 90x160 --frames 2 --screenshot " + (folder / "full.png").string(),
-                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, "[error] Screenshot: cannot write " + (folder / "full.png").string() +
-                              ": No space left on device\n");
+    EXPECT_EQ(run.output,
+              "[info] Audio: no sound device; the game plays silently\n"
+              "[error] Screenshot: cannot write " +
+                  (folder / "full.png").string() + ": No space left on device\n");
     std::filesystem::remove_all(folder);
 }
 

@@ -91,7 +91,7 @@ TEST(RunnerTest, HostileScenesAreRefusedWithOneErrorAndNothingBuilt) {
          "from 0 to 4096, found 2147483647"},
         {"cone_resolution_too_large.json",
          "object \"cone\", component \"FieldOfView\", field \"meshResolution\": expected a "
-         "value from 0 to 100, found 2147483647"},
+         "value from -100 to 100, found 2147483647"},
         {"pool_preload_too_large.json",
          "object \"pools\", component \"FastPoolManager\", field "
          "\"predefinedPools[0].PreloadCount\": expected a value from -2147483648 to 10000, found "
@@ -248,7 +248,40 @@ TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_EQ(run.output, "runner: " + problem +
                                   "\nusage: runner <scene.json> [--frames N] [--seed S] "
-                                  "[--replay FILE] [--level K] [--help]\n");
+                                  "[--replay FILE] [--level K]\n");
+    }
+}
+
+// The schema is the registry's, checked by a validator of its own against
+// every file the game ships; it is written for the check, never stored.
+TEST(RunnerSchemaTest, EveryAssetFileKeepsToTheSchemaOfTheRegisteredTypes) {
+    const std::filesystem::path schema =
+        std::filesystem::temp_directory_path() / "runner_schema_test.json";
+    const CommandRun written = RunRunner("--schema > " + schema.string());
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+    const CommandRun checked =
+        RunCommand("python3 tests/app/runner/schema_check.py " + schema.string() + " assets");
+    EXPECT_EQ(checked.exitCode, 0) << checked.output;
+    EXPECT_NE(checked.output.find(" 0 problems"), std::string::npos) << checked.output;
+    std::filesystem::remove(schema);
+}
+
+TEST(RunnerSchemaTest, TheInspectorsTooltipsAndTheHardRangesAreInTheSchema) {
+    const CommandRun run = RunRunner("--schema");
+    ASSERT_EQ(run.exitCode, 0);
+    for (const char* part :
+         {"\"How much items must be cached at the start\"", "\"maximum\": 10000.0",
+          "\"Field of View Settings: Radius or max distance the 'player' can see\"",
+          "\"record:FastPool\"", "\"Assassin\""}) {
+        EXPECT_NE(run.output.find(part), std::string::npos) << part;
+    }
+}
+
+TEST(RunnerTest, HelpListsEveryOptionAndExitsWithZero) {
+    const CommandRun run = RunRunner("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--frames", "--seed", "--replay", "--level", "--schema"}) {
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
     }
 }
 

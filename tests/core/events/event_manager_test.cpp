@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/events/game_event.h"
+#include "engine/scene/world.h"
 
 namespace Norvale::Core::Runtime::EventManager {
 namespace {
@@ -169,9 +170,10 @@ TEST_F(EventManagerTest, PreparingAClassKeepsItsListenersAndAddsNone) {
     EXPECT_EQ(bus.DelegateLookupCount(), 2);
 }
 
-TEST(EventManagerInstance, IsOneBusForTheWholeProgram) {
+TEST(EventManagerInstance, IsOneBusForTheWholeOfAWorld) {
     Journal journal;
     Listener listener{"shared", journal};
+    engine::World world;
     EventManager::Instance().AddListener(Delegate<Healed>::Of<&Listener::OnEvent>(listener));
 
     EventManager::Instance().Raise(Healed{});
@@ -180,6 +182,23 @@ TEST(EventManagerInstance, IsOneBusForTheWholeProgram) {
 
     EXPECT_EQ(journal, (Journal{"shared any"}));
     EXPECT_EQ(EventManager::Instance().DelegateLookupCount(), 0);
+}
+
+// Two runs in one process keep their listeners apart, so an event raised in
+// one game never reaches the other's.
+TEST(EventManagerInstance, EachWorldHasABusOfItsOwn) {
+    Journal journal;
+    Listener listener{"first", journal};
+    engine::World first;
+    EventManager::Instance().AddListener(Delegate<Healed>::Of<&Listener::OnEvent>(listener));
+    {
+        engine::World second;
+        EventManager::Instance().Raise(Healed{});
+        EXPECT_EQ(EventManager::Instance().DelegateLookupCount(), 0);
+    }
+    EXPECT_TRUE(journal.empty());
+    EventManager::Instance().Raise(Healed{});
+    EXPECT_EQ(journal, (Journal{"first any"}));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "core/pool/fast_pool_manager.h"
 #include "core/pool/pool_types.h"
 #include "engine/audio/audio_types.h"
-#include "engine/render/render_types.h"
 #include "engine/data/memory_asset_source.h"
 #include "engine/data/scene_loader.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/world_fixture.h"
 

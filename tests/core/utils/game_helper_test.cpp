@@ -11,6 +11,7 @@
 #include "core/utils/pair.h"
 #include "core/utils/pair_int_long.h"
 #include "engine/platform/log_capture.h"
+#include "engine/platform/platform_context.h"
 #include "engine/platform/random_generator.h"
 
 namespace Norvale::Core::Runtime::Utils {
@@ -19,6 +20,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(GameHelper, MixElementListSwapsWithTheWholeListAndKeepsItsKnownBias) {
+    engine::PlatformContext run;
+    const engine::PlatformContext::Scope current(run);
     // Swapping each position with any position gives 27 equally likely paths
     // over 6 orders, so three orders come up 5 times in 27 and three 4 times.
     const std::map<std::vector<int>, int> pathsPerOrder = {
@@ -41,6 +44,8 @@ TEST(GameHelper, MixElementListSwapsWithTheWholeListAndKeepsItsKnownBias) {
 }
 
 TEST(GameHelper, MixTwoListStringJoinsTheMixedListsPairwise) {
+    engine::PlatformContext run;
+    const engine::PlatformContext::Scope current(run);
     engine::Random::InitState(3);
     Strings prefix = {"Red", "Blue", "Green"};
     Strings suffixes = {"Fox", "Owl", "Cat", "Bee"};

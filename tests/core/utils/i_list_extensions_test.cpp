@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/platform_context.h"
 #include "engine/platform/random_generator.h"
 
 namespace Norvale::Core::Runtime::Utils {
@@ -15,6 +16,8 @@ namespace {
 using Ints = std::vector<int>;
 
 TEST(IListExtensions, ShuffleGivesEveryOrderAlikeAndLeavesShortListsAlone) {
+    engine::PlatformContext run;
+    const engine::PlatformContext::Scope current(run);
     engine::Random::InitState(5);
     std::map<Ints, int> orders;
     const int trials = 60000;
@@ -38,6 +41,8 @@ TEST(IListExtensions, ShuffleGivesEveryOrderAlikeAndLeavesShortListsAlone) {
 }
 
 TEST(IListExtensions, GetRandomItemInListPicksUntilTheConditionHoldsOrPicksRunOut) {
+    engine::PlatformContext run;
+    const engine::PlatformContext::Scope current(run);
     const Ints list = {10, 20, 30, 40, 50, 60, 70};
     struct Case {
         const char* name;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/platform/platform_context.h"
 #include "engine/platform/random_generator.h"
 
 namespace Norvale::Core::Runtime::Utils {
@@ -19,6 +20,8 @@ WeightedRandomizer<std::string> OneZeroThree() {
 }
 
 TEST(WeightedRandomizer, RunningTotalsDecideWhichDrawnIntegerPicksWhichValue) {
+    engine::PlatformContext run;
+    const engine::PlatformContext::Scope current(run);
     const WeightedRandomizer<std::string> randomizer = OneZeroThree();
     ASSERT_EQ(randomizer.ElementList().size(), 3u);
     EXPECT_EQ(randomizer.ElementList()[0].AdjustedWeight(), 1.0f);
@@ -57,6 +60,8 @@ TEST(WeightedRandomizer, AddOrUpdateValueKeepsOneEntryPerValue) {
 }
 
 TEST(WeightedRandomizer, NothingToDrawGivesTheDefaultValue) {
+    engine::PlatformContext run;
+    const engine::PlatformContext::Scope current(run);
     WeightedRandomizer<std::string> empty(0, 0);
     EXPECT_EQ(empty.GetRandom(), "");
 
@@ -75,6 +80,8 @@ TEST(WeightedRandomizer, NothingToDrawGivesTheDefaultValue) {
 }
 
 TEST(WeightedRandomizer, ANonZeroSeedReseedsTheSharedGenerator) {
+    engine::PlatformContext run;
+    const engine::PlatformContext::Scope current(run);
     WeightedRandomizer<int> seeded(4, 1234);
     EXPECT_EQ(engine::Random::Shared().NextUInt(), engine::RandomGenerator(1234).NextUInt());
 

@@ -23,10 +23,10 @@ using test::Vision;
 
 class SceneLoaderTest : public test::WorldFixture {
 protected:
-    SceneLoaderTest() { 
+    SceneLoaderTest() {
         RegisterPhysicsTypes();
         RegisterPhysicsTypes();
-    test::RegisterTestComponents();
+        test::RegisterTestComponents();
     }
     static void SetUpTestSuite() { TagTable::Add("Trap"); }
 

@@ -207,7 +207,7 @@ private:
     }
 
     void AddBoth(const Shape& shape, const Pose& pose, std::unique_ptr<btCollisionShape> theirs) {
-        const int id = ours_.Add(shape, pose, 0, false, ours_.Count());
+        const int id = static_cast<int>(ours_.Add(shape, pose, 0, false, ours_.Count()));
         shapes_.push_back(shape);
         poses_.push_back(pose);
         auto object = std::make_unique<btCollisionObject>();
@@ -270,7 +270,7 @@ TEST(BulletCrossCheck, RandomRaysHitTheSameShapeAtTheSameDistance) {
                 // Where the engines part, the shape one of them meets first must
                 // be met where neither can be sure.
                 const bool theirsFirst = theyHit && (!weHit || theirDistance < ours.distance);
-                const int disputed = theirsFirst ? theirProxy : ours.proxy;
+                const int disputed = static_cast<int>(theirsFirst ? theirProxy : ours.proxy);
                 const float at = theirsFirst ? theirDistance : ours.distance;
                 ASSERT_TRUE(
                     scene.Ambiguous(disputed, origin, direction, kLength, origin + direction * at))

@@ -88,8 +88,9 @@ TEST(FanIndex, QueriesVisitEveryTriangleTheyMayMeet) {
         ASSERT_TRUE(index.Build(c.triangles)) << c.name;
         const Vector3 apex = c.triangles.front().a;
         for (int i = 0; i < 400; ++i) {
-            const Vector3 at = apex + Vector3{random.Range(-13.0f, 13.0f), random.Range(-1.0f, 1.0f),
-                                              random.Range(-13.0f, 13.0f)};
+            const Vector3 at =
+                apex + Vector3{random.Range(-13.0f, 13.0f), random.Range(-1.0f, 1.0f),
+                               random.Range(-13.0f, 13.0f)};
             const Aabb box = Aabb::Around(at, {random.Range(0.01f, 2.0f), random.Range(0.01f, 2.0f),
                                                random.Range(0.01f, 2.0f)});
             std::vector<bool> visited(c.triangles.size(), false);
@@ -101,9 +102,8 @@ TEST(FanIndex, QueriesVisitEveryTriangleTheyMayMeet) {
             const Vector3 half = box.HalfSize();
             for (std::size_t t = 0; t < c.triangles.size(); ++t) {
                 const MeshTriangle& tri = c.triangles[t];
-                ASSERT_TRUE(visited[t] ||
-                            !TriangleOverlapsBox(tri.a - center, tri.b - center, tri.c - center,
-                                                 half))
+                ASSERT_TRUE(visited[t] || !TriangleOverlapsBox(tri.a - center, tri.b - center,
+                                                               tri.c - center, half))
                     << c.name << ", box " << i << ", triangle " << t;
             }
         }

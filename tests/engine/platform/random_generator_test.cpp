@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/platform/platform_context.h"
 #include "engine/platform/random_generator.h"
 
 namespace engine {
@@ -44,10 +45,32 @@ TEST(RandomGenerator, FloatRangeStaysInsideItsBounds) {
 }
 
 TEST(Random, ReseedingTheSharedGeneratorRepeatsItsSequence) {
+    PlatformContext run;
+    const PlatformContext::Scope current(run);
     Random::InitState(123);
     int first = Random::Range(0, 1000000);
     Random::InitState(123);
     EXPECT_EQ(Random::Range(0, 1000000), first);
+}
+
+// Two runs in one process draw from generators of their own: seeding or
+// drawing in one leaves the other's sequence as it was.
+TEST(Random, EachRunDrawsFromAGeneratorOfItsOwn) {
+    PlatformContext first;
+    PlatformContext second;
+    {
+        const PlatformContext::Scope current(first);
+        Random::InitState(7);
+    }
+    {
+        const PlatformContext::Scope current(second);
+        Random::InitState(99);
+        for (int i = 0; i < 10; ++i) {
+            Random::Value();
+        }
+    }
+    const PlatformContext::Scope current(first);
+    EXPECT_EQ(Random::Shared().NextUInt(), RandomGenerator(7).NextUInt());
 }
 
 }  // namespace

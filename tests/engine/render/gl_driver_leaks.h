@@ -9,7 +9,8 @@ namespace engine::test {
 class IgnoreGlDriverLeaks {
 public:
     IgnoreGlDriverLeaks();
-    ~IgnoreGlDriverLeaks();
+    // Out of line: the sanitizer build's turns leak checking back on here.
+    ~IgnoreGlDriverLeaks();  // NOLINT(performance-trivially-destructible)
     IgnoreGlDriverLeaks(const IgnoreGlDriverLeaks&) = delete;
     IgnoreGlDriverLeaks& operator=(const IgnoreGlDriverLeaks&) = delete;
 };

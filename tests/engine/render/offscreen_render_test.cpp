@@ -22,7 +22,7 @@ RenderFrame RedCubeScene() {
     frame.camera.pixelHeight = kHeight;
     frame.background = Color(0.0f, 0.0f, 1.0f, 1.0f);
     MeshDraw cube;
-    cube.mesh = PrimitiveMesh::Shared(PrimitiveType::Box);
+    cube.mesh = std::make_shared<Mesh>(PrimitiveMesh::Box());
     cube.localToWorld =
         Matrix4x4::TRS({2.0f, 0.5f, 1.0f}, Quaternion::Euler(0, 30, 0), Vector3::One() * 1.5f);
     cube.color = Color::Red();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -229,6 +230,28 @@ TEST_F(RenderComponents, AnimatorPosesItsModelAndStaysDownAfterDeath) {
     animator->SetTrigger("Dance");
     EXPECT_EQ(animator->state(), PoseState::Die);
     EXPECT_TRUE(animator->HasReceived(Animator::StringToHash("Dance")));
+}
+
+// One blow per attack: a character held in its attack for two seconds does
+// not swing again and again.
+TEST_F(RenderComponents, AnAttackStrikesOnceThenHoldsTheRestPose) {
+    SceneObject* model = SceneObject::Create("Model");
+    Animator* animator = model->AddComponent<Animator>();
+    animator->SetTrigger("Attack");
+
+    float strongest = 0.0f;
+    for (int frame = 0; frame < 48; ++frame) {
+        StepFrames(1);
+        strongest = std::max(strongest, Quaternion::Angle(model->transform()->localRotation(),
+                                                          Quaternion::Identity()));
+    }
+    EXPECT_GT(strongest, 10.0f) << "the blow leans the body forward";
+    for (int frame = 0; frame < 72; ++frame) {
+        StepFrames(1);
+        EXPECT_LT(Quaternion::Angle(model->transform()->localRotation(), Quaternion::Identity()),
+                  0.5f)
+            << "frame " << 48 + frame;
+    }
 }
 
 TEST_F(RenderComponents, ParticleSystemsPlayStopAndClearWithTheirChildren) {

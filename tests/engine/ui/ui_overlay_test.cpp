@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/render/render_system.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scene_font.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_element.h"
@@ -67,6 +71,9 @@ TEST_F(UiFixture, HiddenElementsDrawNothingAndFadingOnesFadeTheirGraphics) {
 }
 
 TEST_F(UiFixture, TextLaysOutGlyphsInsideItsRectangleAndShadowAddsACopyBeneath) {
+    const char* root = std::getenv("PROJECT_SOURCE_DIR");
+    world.State<SceneFont>().SetFont(
+        Font::Load(std::string(root != nullptr ? root : ".") + "/assets/fonts/DejaVuSans.ttf"));
     RectTransform* label = AddRect("Label", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {600, 100});
     Text* text = label->sceneObject()->AddComponent<Text>();
     text->text = "PLAY";

@@ -8,7 +8,10 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/log_capture.h"
+#include "engine/render/gl_api.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/render_scale.h"
+#include "engine/render/scaled_framebuffer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "tests/engine/render/gl_driver_leaks.h"
@@ -132,6 +135,78 @@ TEST_F(SdlWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
 TEST_F(SdlWindowTest, ItsContextRunsTheRenderer) {
     GlRenderer renderer;
     EXPECT_TRUE(renderer.ok());
+}
+
+RenderFrame Cleared(int width, int height, Color colour) {
+    RenderFrame frame;
+    frame.camera.pixelWidth = width;
+    frame.camera.pixelHeight = height;
+    frame.background = colour;
+    return frame;
+}
+
+Color32 WindowPixel(int x, int y) {
+    Color32 pixel;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
+
+TEST_F(SdlWindowTest, AScaledFrameIsStretchedOverTheWholeWindow) {
+    ASSERT_FALSE(window_->scaled()) << "a small window draws at its own size";
+    GlRenderer renderer;
+    const int width = window_->drawableWidth();
+    const int height = window_->drawableHeight();
+    renderer.Render(Cleared(width, height, Color::Red()));
+    ScaledFramebuffer scaled;
+    ASSERT_TRUE(scaled.Resize(width / 4, height / 4));
+    scaled.Bind();
+    renderer.Render(Cleared(width / 4, height / 4, Color::Blue()));
+    EXPECT_EQ(WindowPixel(width - 1, height - 1).b, 0) << "drawn offscreen, not on the window";
+    scaled.Present(width, height);
+    for (const auto& [x, y] : {std::pair{0, 0}, {width / 2, height / 2}, {width - 1, height - 1}}) {
+        const Color32 pixel = WindowPixel(x, y);
+        EXPECT_EQ(pixel.r, 0) << x << ", " << y;
+        EXPECT_EQ(pixel.b, 255) << x << ", " << y;
+    }
+}
+
+// A full-screen window on a large display fills more pixels than a weak GPU
+// keeps up with; it draws as many as the budget allows, and the pointer
+// lands on the frame as drawn.
+TEST(SdlWindowScaleTest, AWindowPastThePixelBudgetDrawsWithinIt) {
+    const test::IgnoreGlDriverLeaks driverLeaks;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    test::StandardWorld world;
+    Input::Reset();
+    SdlWindow::Options options;
+    options.width = 1000;
+    options.height = 1600;
+    const std::unique_ptr<SdlWindow> window = SdlWindow::Create(options);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->scaled());
+    EXPECT_EQ(Screen::width(), window->drawableWidth());
+    EXPECT_LE(Screen::width() * Screen::height(), RenderScale::kMaxPixels);
+    EXPECT_GT(Screen::width() * Screen::height(), RenderScale::kMaxPixels * 0.99);
+    EXPECT_NEAR(static_cast<double>(Screen::width()) / Screen::height(), 1000.0 / 1600.0, 0.01);
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 500;
+    press.button.y = 400;
+    SDL_PushEvent(&press);
+    window->PollEvents();
+    Input::Update();
+    EXPECT_NEAR(Input::mousePosition().x, Screen::width() * 0.5f, 1.0f);
+    EXPECT_NEAR(Input::mousePosition().y, Screen::height() * 0.75f, 1.0f);
+
+    GlRenderer renderer;
+    renderer.Render(Cleared(Screen::width(), Screen::height(), Color::Blue()));
+    const std::optional<Texture> drawn = renderer.ReadPixels();
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(drawn->width(), Screen::width()) << "the renderer draws at the scaled size";
+    window->SwapBuffers();
 }
 
 // A window past the largest screens once made a drawable of gigabytes; it is

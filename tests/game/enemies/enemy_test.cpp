@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -15,6 +17,7 @@
 #include "game/common/die_type.h"
 #include "game/flow/end_canvas.h"
 #include "game/flow/ui_main_manager.h"
+#include "game/hazards/saw_trap.h"
 #include "tests/game/enemies/guard_fixture.h"
 
 namespace {
@@ -215,6 +218,76 @@ TEST_F(ShootingTest, AnAttackingGuardsBodyNoLongerKills) {
     EXPECT_FALSE(guard->die);
     EXPECT_EQ(Count(*assassin.animator, AnimatorParamater::Attack), 0);
     EXPECT_TRUE(StepUntil([&] { return !deaths.empty(); }, 1.0f));
+}
+
+// A saw blade's volume dropped onto the guard, as a running saw reaches it.
+void SawOver(const Enemy& guard) {
+    engine::SceneObject* blade = engine::SceneObject::Create("Blade");
+    blade->SetLayer(13);
+    blade->transform()->SetPosition(guard.transform()->position());
+    auto* volume = blade->AddComponent<engine::BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {1.5f, 2.0f, 1.5f};
+    blade->AddComponent<SawTrap>();
+}
+
+// The guard's body volume is off while it aims; its hurt volume is not, so
+// what kills through Ihuman still reaches it, and its shot still comes.
+TEST_F(ShootingTest, ASawKillsAnAimingGuardWhoseShotStillComes) {
+    BuildCrossing();
+    ASSERT_TRUE(UntilNoticed());
+    StepSeconds(0.5f);
+    ASSERT_FALSE(guard->colldier->enabled());
+    SawOver(*guard);
+    StepFrames(2);
+    EXPECT_TRUE(guard->die);
+    EXPECT_TRUE(StepUntil([&] { return !deaths.empty(); }, 1.0f));
+    EXPECT_EQ(deaths, std::vector<DieType>{DieType::Bullet});
+}
+
+TEST_F(ShootingTest, TheAssassinsReachKillsAnAimingGuardWithoutItsAttack) {
+    Build(R"("overrides": { "TweenPath": { "waypoints": [ [0, 0, 0] ] },
+                            "fieldofview/FieldOfView": { "viewRadius": 9 } })",
+          {{"thief", {-6, 0, 6}}, {"assassin", {0, 0, -3}}});
+    thief = characters.at(0);
+    Player& assassin = *characters.at(1);
+    Walk(*thief, {6, 0, 6});
+    ASSERT_TRUE(UntilNoticed());
+
+    Walk(assassin, {0, 0, -0.6f});
+    EXPECT_TRUE(StepUntil([&] { return guard->die; }, 0.9f));
+    EXPECT_TRUE(guard->fxBlood->isPlaying());
+    EXPECT_EQ(Count(*assassin.animator, AnimatorParamater::Attack), 0);
+}
+
+// Once the game is decided nothing more happens to the characters: a guard
+// that sees one starts no attack.
+TEST_F(ShootingTest, AfterTheGameHasEndedAGuardStartsNoAttack) {
+    BuildCrossing();
+    controller->EndGame(true);
+    StepSeconds(4.0f);
+    EXPECT_EQ(Count(*guard->animator, AnimatorParamater::Attack), 0);
+    EXPECT_TRUE(deaths.empty());
+    EXPECT_GT(thief->transform()->position().x, 5.0f) << "walked through the cone";
+}
+
+// A guard that dies with its back to a wall turns as it falls, so its body
+// lies in the room.
+TEST_F(ShootingTest, ABodyFallsAwayFromTheWallBehindIt) {
+    Build(R"("rotation": [0, 90, 0], "overrides": { "TweenPath": { "waypoints": [ [0, 0, 0] ] } })",
+          {{"thief", {-6, 0, -6}}});
+    engine::SceneObject* wall = engine::SceneObject::Create("Wall");
+    wall->SetLayer(14);
+    wall->transform()->SetPosition({-1.0f, 0.5f, 0.0f});
+    wall->AddComponent<engine::BoxCollider>()->size = {0.5f, 1.0f, 8.0f};
+    StepFrames(1);
+    ASSERT_GT(guard->transform()->forward().x, 0.99f) << "faces east, the wall behind";
+
+    guard->Die(DieType::Saw);
+    const engine::Vector3 back = -guard->transform()->forward();
+    EXPECT_GT(back.x, -1e-3f) << "never towards the wall";
+    EXPECT_FALSE(engine::Physics::Raycast({0, 0.5f, 0}, back, 2.4f, 1 << 14))
+        << "the body lies on free floor";
 }
 
 struct DeathCase {

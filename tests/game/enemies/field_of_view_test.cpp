@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/data/memory_asset_source.h"
+#include "engine/data/scene_loader.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
@@ -139,6 +142,7 @@ TEST_P(WallAcrossTheCone, AddsTheBisectedEdgePointsOnTheSideTheyMatch) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, WallAcrossTheCone,
     ::testing::Values(WallCase{"NoIterations", 0, 0.0f, {-2, -1, 0}, {1, 2}},
+                      WallCase{"NegativeIterationsAreNone", -3, 0.0f, {-2, -1, 0}, {1, 2}},
                       WallCase{"OneIteration", 1, 0.0f, {-2, -1, 0, 0.5}, {1, 1.5, 2}},
                       WallCase{"TwoIterations", 2, 0.0f, {-2, -1, 0, 0.5}, {0.75, 1, 1.25, 2}},
                       WallCase{"HitsWithinTheThreshold", 1, 1.0f, {-2, -1, 0, 0.5}, {1, 2}}),
@@ -523,6 +527,52 @@ TEST_F(FieldOfViewTest, DirFromAngleAddsTheOwnersYawToALocalAngle) {
     EXPECT_TRUE(Near(cone->DirFromAngle(0.0f, false), {1, 0, 0}, 1e-6f));
     EXPECT_TRUE(Near(cone->DirFromAngle(90.0f, false), {0, 0, -1}, 1e-6f));
 }
+
+// Scene files may give the meanings the cone has for values below zero (no
+// edge search, a skipped pass); magnitudes no designer means stay refused.
+struct RangeCase {
+    std::string field;
+    std::string value;
+    bool loads;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    *out << c.field << " " << c.value;
+}
+
+class ConeFieldRange : public FieldOfViewTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(ConeFieldRange, LoadsWhatTheConeGivesAMeaningTo) {
+    const RangeCase& c = GetParam();
+    engine::MemoryAssetSource assets;
+    assets.Set("scenes/cone.json", R"({ "format": 1, "objects": [ { "id": "cone", "components": [
+        { "type": "FieldOfView", ")" + c.field +
+                                       "\": " + c.value + " } ] } ] }");
+    EXPECT_EQ(engine::SceneLoader(assets).Load("scenes/cone.json").has_value(), c.loads);
+    bool named = false;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        named = named || (entry.level == engine::LogLevel::Error &&
+                          entry.message.find("field \"" + c.field + "\"") != std::string::npos);
+    }
+    EXPECT_EQ(named, !c.loads) << "the error names the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ConeFieldRange,
+                         ::testing::Values(RangeCase{"edgeResolveIterations", "-1", true},
+                                           RangeCase{"edgeResolveIterations", "-33", false},
+                                           RangeCase{"edgeResolveIterations", "33", false},
+                                           RangeCase{"meshResolution", "-5", true},
+                                           RangeCase{"meshResolution", "101", false},
+                                           RangeCase{"meshResolutionPeripheralVision", "-1", true},
+                                           RangeCase{"meshResolutionPeripheralVision", "-3601",
+                                                     false}),
+                         [](const ::testing::TestParamInfo<RangeCase>& test) {
+                             std::string value = test.param.value;
+                             if (value[0] == '-') {
+                                 value = "Minus" + value.substr(1);
+                             }
+                             return test.param.field + "_" + value;
+                         });
 
 // The fields as the level editor shows them; scene files leave any of them
 // out and get these defaults.

@@ -3,13 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/runner/scene_types.h"
-#include "engine/data/loaded_scene.h"
-#include "engine/data/scene_loader.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/animator.h"
@@ -22,21 +18,18 @@
 #include "game/flow/level.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
-#include "tests/game/player/project_assets.h"
-#include "tests/support/world_fixture.h"
+#include "tests/game/flow/managers_fixture.h"
 
-// The game's managers around one level holding the shipped guard prefab and
-// shipped characters, built by the controller as in the game. The floor is
+// The game's managers (ManagersFixture) around one level holding the shipped
+// guard prefab and shipped characters, built by the controller as in the game. The floor is
 // open (no walls), so a cone is its full arc. `Build` takes the guard's
 // instance fields (position, overrides) and the level's characters.
-class GuardFixture : public engine::test::WorldFixture {
+class GuardFixture : public ManagersFixture {
 protected:
     struct Character {
         std::string prefab;
         engine::Vector3 position;
     };
-
-    GuardFixture() { RegisterSceneTypes(); }
 
     void Build(const std::string& guardFields, const std::vector<Character>& characters,
                bool withPool = true) {
@@ -56,37 +49,12 @@ protected:
                        players + R"( ] } ] },
             { "id": "guard", "parent": "room", "prefab": "prefabs/guard", )" +
                        guardFields + " }" + objects + " ] }");
-        const std::string pool =
-            withPool ? R"("pool": { "asset": "data/pool", "component": "ObjectPool" },)" : "";
-        assets.Set("scenes/guard_scene.json", R"({ "format": 1, "objects": [
+        ASSERT_TRUE(
+            LoadManagersScene({.level = "levels/guard_room", .withPool = withPool, .objects = R"(
             { "id": "floor", "layer": 10, "position": [0, -0.5, 0],
               "components": [ { "type": "BoxCollider", "size": [40, 1, 40] } ] },
-            { "id": "pools", "components": [ { "type": "FastPoolManager" } ] },
-            { "id": "manager", "components": [ { "type": "GameManager",
-                "config": { "asset": "data/config", "component": "Config" }, )" +
-                                                  pool + R"(
-                "levels": [ { "asset": "levels/guard_room", "component": "Level" } ] } ] },
-            { "id": "draw", "components": [ { "type": "DrawLine",
-                "trail": { "ref": "draw/trail" } } ] },
-            { "id": "draw/trail", "parent": "draw", "components": [ { "type": "TrailRenderer" } ] },
-            { "id": "home", "components": [ { "type": "UIElement" },
-                { "type": "HomeCanvas", "uiElement": { "ref": "home" } } ] },
-            { "id": "end", "components": [ { "type": "UIElement" },
-                { "type": "EndCanvas", "uiElement": { "ref": "end" },
-                  "win": { "ref": "end/win" }, "fail": { "ref": "end/fail" } } ] },
-            { "id": "end/win", "parent": "end" },
-            { "id": "end/fail", "parent": "end" },
-            { "id": "ui", "components": [ { "type": "UIMainManager",
-                "background": { "ref": "background" }, "HomeCanvas": { "ref": "home" },
-                "EndCanvas": { "ref": "end" } } ] },
-            { "id": "background", "components": [ { "type": "UIElement" } ] },
-            { "id": "controller", "components": [ { "type": "GameController",
-                "drawLine": { "ref": "draw" } } ] } ] })");
-        std::optional<engine::LoadedScene> loaded =
-            engine::SceneLoader(assets).Load("scenes/guard_scene.json");
-        ASSERT_TRUE(loaded.has_value()) << FirstError();
-        scene = std::move(*loaded);
-        controller = scene.Find("controller")->GetComponent<GameController>();
+            { "id": "pools", "components": [ { "type": "FastPoolManager" } ] })"}))
+            << FirstError();
         // The controller builds the level a tenth of a second after its first
         // frame; the guard's first frame follows on the next.
         while (!controller->level) {
@@ -144,18 +112,6 @@ protected:
         }
     }
 
-    std::string FirstError() const {
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                return entry.message;
-            }
-        }
-        return {};
-    }
-
-    ProjectAssets assets;
-    engine::LoadedScene scene;
-    GameController* controller = nullptr;
     Enemy* guard = nullptr;
     std::vector<Player*> characters;
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/runner/scene_types.h"
+#include "app/session/scene_types.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session/scene_types.h"
 #include "engine/math/color.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,6 @@
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
 #include "tests/game/flow/screen_objects.h"
-#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 // The game scene built in code: a main camera, the three managers, path

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,12 @@
 namespace {
 
 using GameControllerTest = FlowFixture;
+
+int CountOf(const Player& player, int trigger) {
+    const std::vector<int>& received =
+        player.allanimator[static_cast<std::size_t>(player.PlayerType)]->receivedTriggers();
+    return static_cast<int>(std::count(received.begin(), received.end(), trigger));
+}
 
 TEST_F(GameControllerTest, TheFirstBuildWaitsATenthOfASecondThenShowsTheHomeScreen) {
     drawLine->SetEnabled(true);
@@ -115,23 +122,25 @@ TEST_F(GameControllerTest, ALossMakesEveryCharacterDanceAndShowsTheFailPanelThre
     EXPECT_FALSE(end->win->activeSelf());
 }
 
-TEST_F(GameControllerTest, ASecondEndGameDuringTheWaitLeavesTheLaterOutcomeShowing) {
+TEST_F(GameControllerTest, TheFirstEndGameDecidesAndALaterOneChangesNothing) {
     BuildFirstLevel();
     controller->EndGame(true);
+    EXPECT_TRUE(controller->isGameOver());
     StepSeconds(1.0f);
     controller->EndGame(false);
 
     StepSeconds(2.0f);
     EXPECT_TRUE(end->IsVisible());
     EXPECT_TRUE(end->win->activeSelf());
-
-    StepSeconds(1.0f);
-    EXPECT_TRUE(end->IsVisible());
-    EXPECT_TRUE(end->fail->activeSelf());
-    EXPECT_FALSE(end->win->activeSelf());
+    StepSeconds(3.0f);
+    EXPECT_TRUE(end->win->activeSelf());
+    EXPECT_FALSE(end->fail->activeSelf());
+    for (const engine::Handle<Player>& player : CurrentLevel()->players) {
+        EXPECT_EQ(CountOf(*player, AnimatorParamater::Dance), 1) << player->name();
+    }
 }
 
-TEST_F(GameControllerTest, EveryEndGameTellsItsObserversTheOutcomeAtOnce) {
+TEST_F(GameControllerTest, OnlyTheDecidingEndGameTellsItsObserversUntilTheNextBuild) {
     BuildFirstLevel();
     std::vector<bool> outcomes;
     controller->onEndGame.Subscribe([&outcomes](bool iswin) { outcomes.push_back(iswin); });
@@ -139,7 +148,24 @@ TEST_F(GameControllerTest, EveryEndGameTellsItsObserversTheOutcomeAtOnce) {
     controller->EndGame(true);
     EXPECT_EQ(outcomes, std::vector<bool>{true});
     controller->EndGame(false);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+
+    controller->Retry();
+    EXPECT_FALSE(controller->isGameOver());
+    StepFrames(kRebuildFrames + 1);
+    controller->EndGame(false);
     EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(GameControllerTest, ARebuildDuringTheWaitStopsThePendingEndScreen) {
+    BuildFirstLevel();
+    controller->EndGame(true);
+    StepSeconds(1.0f);
+    controller->Retry();
+
+    StepSeconds(4.0f);
+    EXPECT_FALSE(end->IsVisible());
+    EXPECT_TRUE(home->IsVisible());
 }
 
 TEST_F(GameControllerTest, WithoutLevelTemplatesTheBuildLogsAndStillShowsTheHomeScreen) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -7,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/runner/scene_types.h"
+#include "app/session/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
@@ -18,6 +19,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_element.h"
@@ -82,6 +84,28 @@ TEST_F(GameSceneTest, LoadsWithEveryManagerAndAtLeastTwoLevels) {
         EXPECT_FALSE(level->players.empty()) << level->name();
     }
     EXPECT_GT(GameManager::Instance()->config->speedplayer, 0.0f);
+}
+
+// A finger needs 44 CSS pixels of a button each way, on the smallest phone
+// the game is played on (375 x 667 CSS pixels at twice the pixels).
+TEST_F(GameSceneTest, EveryButtonIsAFingerWideOnTheSmallestPhone) {
+    ASSERT_TRUE(loaded.has_value());
+    constexpr float kRatio = 2.0f;
+    engine::Screen::SetSize(750, 1334);
+    StepFrames(1);
+    int buttons = 0;
+    for (const auto& [id, object] : loaded->objects) {
+        if (object->GetComponent<engine::Button>() == nullptr) {
+            continue;
+        }
+        const auto corners = object->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const float width = (corners[2].x - corners[0].x) / kRatio;
+        const float height = (corners[2].y - corners[0].y) / kRatio;
+        EXPECT_GE(std::min(width, height), 44.0f)
+            << id << " is " << width << " x " << height << " CSS px";
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 5) << "the restart, tap-to-play, retry and next buttons";
 }
 
 TEST_F(GameSceneTest, TapToPlayThenALossThenNextThroughTheScreensButtons) {
@@ -180,9 +204,10 @@ INSTANTIATE_TEST_SUITE_P(WinAndFailPanels, EndButtonTest,
 TEST_F(GameSceneTest, TheRestartButtonRebuildsTheLevelBeingPlayedAndItsGoalShows) {
     ASSERT_TRUE(loaded.has_value());
     StepSeconds(0.5f);
-    const engine::Text* goal = loaded->Find("hud/goal")->GetComponent<engine::Text>();
+    engine::Text* goal = loaded->Find("hud/goal")->GetComponent<engine::Text>();
     EXPECT_EQ(goal->text, Template(0)->goal);
     EXPECT_FALSE(goal->text.empty());
+    EXPECT_GT(goal->GetMesh().currentVertCount(), 0) << "drawn with the font the scene names";
     TapObject("home/tap");
     StepSeconds(0.5f);
     const int firstId = Controller().level->GetInstanceID();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/physics.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/render/particle_system.h"
 #include "game/hazards/trap_button.h"
 #include "tests/game/hazards/hazard_fixture.h"
@@ -81,6 +83,15 @@ TEST_F(DoorSafeTest, WithoutAControllerTheOpeningReportsThatNothingCanBeWon) {
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error,
                      "DoorSafe 'Lone Safe' opened, but the scene has no GameController to win"));
+}
+
+// The safe stands on the wall layer, so cones stop at it and routes go
+// round it, never through.
+TEST_F(DoorSafeTest, TheSafeStopsSightAndRoutes) {
+    ASSERT_NO_FATAL_FAILURE(BuildSafe(false));
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0, 0.1f, 5}, {0, 0, 1}, hit, 10.0f, 1 << 14));
+    EXPECT_NEAR(hit.point.z, 9.5f, 0.01f) << "the safe's front";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "tests/game/hazards/hazard_fixture.h"
 
 namespace {
@@ -77,6 +78,24 @@ TEST_F(DoorTest, TwoCharactersInTheDoorwayFlipItOnEachOfTheirFourSteps) {
         << "one line per entry, none per exit";
     StepSeconds(0.35f);
     EXPECT_NEAR(LeafFacing(), 1.0f, 1e-4f);
+}
+
+// The leaf stands on the wall layer: shut, it stops a guard's sight and a
+// drawn route (both cast on that layer, the route at its line's height); it
+// swings out of the doorway as it opens.
+TEST_F(DoorTest, AShutLeafStopsSightAndRoutesAndSwingsOutOfTheDoorway) {
+    ASSERT_NO_FATAL_FAILURE(BuildLevel(
+        Piece("door", "door", "[0, 0, 5]") + ", " + Piece("worker", "worker", "[0, 0, 0]"),
+        {"worker"}));
+    const auto blocked = [] {
+        return engine::Physics::Raycast({0.5f, 0.1f, 2}, {0, 0, 1}, 6.0f, 1 << 14);
+    };
+    EXPECT_TRUE(blocked());
+
+    Walk(*Part<Player>("worker"), {{0, 0, 4.5f}});
+    ASSERT_TRUE(StepUntil([&] { return TheDoor().isOpen; }));
+    StepSeconds(0.35f);
+    EXPECT_FALSE(blocked());
 }
 
 }  // namespace

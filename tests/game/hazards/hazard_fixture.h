@@ -4,15 +4,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/runner/scene_types.h"
-#include "engine/data/loaded_scene.h"
-#include "engine/data/scene_loader.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/render/animator.h"
@@ -27,8 +23,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/level.h"
 #include "game/player/player.h"
-#include "tests/game/player/project_assets.h"
-#include "tests/support/world_fixture.h"
+#include "tests/game/flow/managers_fixture.h"
 
 // Whatever a guard is to a hazard: a collider tagged "Enemy" with something
 // that can die. It records how it died and nothing else.
@@ -38,16 +33,14 @@ public:
     std::vector<DieType> deaths;
 };
 
-// The game scene with its managers and screens around one level built from
+// The game's managers and screens (ManagersFixture) around one level built from
 // the shipped characters and hazard prefabs, laid out by each test. The
 // controller builds the level as in the game, so the characters have their
 // walking speed and a death or the safe ends the game. Characters walk with
 // DrawLine, the call a drawn route ends in.
-class HazardFixture : public engine::test::WorldFixture {
+class HazardFixture : public ManagersFixture {
 protected:
     static constexpr float kSpeed = 4.0f;
-
-    HazardFixture() { RegisterSceneTypes(); }
 
     // `objects`: the level's objects as JSON, each a child of "room";
     // `players`: the ids of its characters.
@@ -62,30 +55,9 @@ protected:
                    R"({ "format": 1, "objects": [ { "id": "room", "name": "Room",
                        "components": [ { "type": "Level", "players": [ )" +
                        list.str() + " ] } ] }, " + objects + " ] }");
-        assets.Set("scenes/hazard_scene.json", R"({ "format": 1, "objects": [
-            { "id": "manager", "components": [ { "type": "GameManager",
-                "config": { "asset": "data/hazard_config", "component": "Config" },
-                "levels": [ { "asset": "levels/hazard_room", "component": "Level" } ] } ] },
-            { "id": "draw", "components": [ { "type": "DrawLine", "trail": { "ref": "draw/trail" } } ] },
-            { "id": "draw/trail", "parent": "draw", "components": [ { "type": "TrailRenderer" } ] },
-            { "id": "home", "components": [ { "type": "UIElement" },
-                { "type": "HomeCanvas", "uiElement": { "ref": "home" } } ] },
-            { "id": "end", "components": [ { "type": "UIElement" },
-                { "type": "EndCanvas", "uiElement": { "ref": "end" },
-                  "win": { "ref": "end/win" }, "fail": { "ref": "end/fail" } } ] },
-            { "id": "end/win", "parent": "end" },
-            { "id": "end/fail", "parent": "end" },
-            { "id": "ui", "components": [ { "type": "UIMainManager",
-                "background": { "ref": "background" }, "HomeCanvas": { "ref": "home" },
-                "EndCanvas": { "ref": "end" } } ] },
-            { "id": "background", "components": [ { "type": "UIElement" } ] },
-            { "id": "controller", "components": [ { "type": "GameController",
-                "drawLine": { "ref": "draw" } } ] } ] })");
-        std::optional<engine::LoadedScene> loaded =
-            engine::SceneLoader(assets).Load("scenes/hazard_scene.json");
-        ASSERT_TRUE(loaded.has_value()) << FirstError();
-        scene = std::move(*loaded);
-        controller = scene.Find("controller")->GetComponent<GameController>();
+        ASSERT_TRUE(
+            LoadManagersScene({.level = "levels/hazard_room", .config = "data/hazard_config"}))
+            << FirstError();
         endCanvas = scene.Find("end")->GetComponent<EndCanvas>();
         // The controller builds on its first frame and the level stands a
         // tenth of a second later; its parts have their first frame next.
@@ -173,17 +145,5 @@ protected:
     }
     static bool Dead(const Player& player) { return Count(player, AnimatorParamater::Die) > 0; }
 
-    std::string FirstError() const {
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                return entry.message;
-            }
-        }
-        return {};
-    }
-
-    ProjectAssets assets;
-    engine::LoadedScene scene;
-    GameController* controller = nullptr;
     EndCanvas* endCanvas = nullptr;
 };

@@ -16,8 +16,8 @@ TEST(HazardPrefabs, EachLoadsAndPlaysInTheRunnerWithoutAnError) {
         const char* prefab;
         int objects;
     };
-    for (const Case& c : {Case{"laser", 7}, Case{"saw", 8}, Case{"spikes", 8}, Case{"button", 4},
-                          Case{"door", 3}, Case{"safe", 7}}) {
+    for (const Case& c : {Case{"laser", 9}, Case{"saw", 10}, Case{"spikes", 10}, Case{"button", 5},
+                          Case{"door", 4}, Case{"safe", 8}}) {
         SCOPED_TRACE(c.prefab);
         const std::string file = std::string("assets/prefabs/") + c.prefab + ".json";
         const CommandRun run = RunCommand(std::string(RUNNER_PATH) + " " + file + " --frames 180");

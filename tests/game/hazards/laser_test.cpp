@@ -34,9 +34,10 @@ TEST_F(LaserTest, AnOpenFenceKillsCharactersAndGuardsByLaserAndAClosedOneNobody)
 
     Walk(worker, {{0, 0, 10}});
     Walk(thief, {{10, 0, 10}});
-    // A patrol leg straight through the beams.
-    engine::Tween::LocalMove(*guard.transform(), {5.6f, 0, 10}, 2.5f);
-    engine::Tween::LocalMove(*crate.transform(), {4.4f, 0, 10}, 2.5f);
+    // A patrol leg straight through the beams, quicker than the worker: once
+    // the worker's death has ended the game nothing dies any more.
+    engine::Tween::LocalMove(*guard.transform(), {5.6f, 0, 10}, 1.5f);
+    engine::Tween::LocalMove(*crate.transform(), {4.4f, 0, 10}, 1.5f);
     ASSERT_TRUE(StepUntil([&] { return Dead(worker); }, 180));
     EXPECT_TRUE(worker.fxspark->isPlaying()) << "a laser death sparks";
     EXPECT_FALSE(worker.fxblood->isPlaying());

@@ -194,7 +194,7 @@ TEST_F(PlayerTest, StopEndsTheWalkWithoutHidingTheLine) {
     EXPECT_TRUE(thief->line->enabled());
 }
 
-TEST_F(PlayerTest, EveryDeathEndsTheGameAgain) {
+TEST_F(PlayerTest, EveryDeathDiesAgainButOnlyTheFirstEndsTheGame) {
     DrawRoute(*worker, {{3, 0, 5}});
     StepFrames(5);
     worker->Die(DieType::Bullet);
@@ -208,9 +208,9 @@ TEST_F(PlayerTest, EveryDeathEndsTheGameAgain) {
 
     worker->Die(DieType::Thorns);
     EXPECT_EQ(Count(*worker, AnimatorParamater::Die), 2);
-    // Each end of the game makes every character of the level dance.
+    // The game was decided by the first death: the dance comes once.
     for (const Player* player : {assassin, thief, worker, disguised}) {
-        EXPECT_EQ(Count(*player, AnimatorParamater::Dance), 2) << player->name();
+        EXPECT_EQ(Count(*player, AnimatorParamater::Dance), 1) << player->name();
     }
 }
 

@@ -3,41 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/data/loaded_scene.h"
-#include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "game/common/animator_paramater.h"
 #include "game/common/common_types.h"
+#include "game/common/scene_constants.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level.h"
-#include "game/common/scene_constants.h"
 #include "game/player/draw_line.h"
 #include "game/player/player.h"
-#include "app/runner/scene_types.h"
-#include "tests/game/player/project_assets.h"
-#include "tests/support/world_fixture.h"
+#include "tests/game/flow/managers_fixture.h"
 
 // A room seen straight from above with the three shipped characters, path
-// drawing and the managers, loaded from a scene file like the game's own.
+// drawing and the managers (ManagersFixture), loaded from a scene file like
+// the game's own.
 // The controller builds the level on the first frames; the fixture then taps
 // to play, so drawing is on when a test begins. The floor spans x -5..5 and
 // z -10..10 at height 0; past x = 5 the finger is still on screen but off
 // the floor. The assassin stands under the camera at the origin.
-class RouteFixture : public engine::test::WorldFixture {
+class RouteFixture : public ManagersFixture {
 protected:
     static constexpr float kSpeed = 4.0f;
     static constexpr float kDeltaDistance = 0.5f;
     static constexpr float kLineHeight = 0.1f;
 
     RouteFixture() {
-        RegisterSceneTypes();
         assets.Set("data/route_config.json", R"({ "format": 1, "objects": [
             { "id": "config", "components": [ { "type": "Config", "speedplayer": 4 } ] } ] })");
         assets.Set("levels/route_room.json", R"({ "format": 1, "objects": [
@@ -49,39 +44,19 @@ protected:
             { "id": "worker", "parent": "room", "prefab": "prefabs/worker", "position": [3, 0, 2] },
             { "id": "disguised", "parent": "room", "prefab": "prefabs/assassin",
               "position": [-3, 0, -4], "overrides": { "Player": { "PlayerType": "Worker" } } } ] })");
-        assets.Set("scenes/route_scene.json", R"({ "format": 1, "objects": [
+        const bool loaded = LoadManagersScene({.level = "levels/route_room",
+                                               .config = "data/route_config",
+                                               .objects = R"(
             { "id": "camera", "name": "Main Camera", "tag": "MainCamera",
               "position": [0, 20, 0], "rotation": [90, 0, 0],
               "components": [ { "type": "Camera", "fieldOfView": 60 } ] },
             { "id": "floor", "name": "Floor", "layer": 10, "position": [0, -0.5, 0],
-              "components": [ { "type": "BoxCollider", "size": [10, 1, 20] } ] },
-            { "id": "manager", "components": [ { "type": "GameManager",
-                "config": { "asset": "data/route_config", "component": "Config" },
-                "levels": [ { "asset": "levels/route_room", "component": "Level" } ] } ] },
-            { "id": "draw", "components": [ { "type": "DrawLine",
-                "trail": { "ref": "draw/trail" }, "delta_distance": 0.5 } ] },
-            { "id": "draw/trail", "parent": "draw", "components": [ { "type": "TrailRenderer" } ] },
-            { "id": "home", "components": [ { "type": "UIElement" },
-                { "type": "HomeCanvas", "uiElement": { "ref": "home" } } ] },
-            { "id": "end", "components": [ { "type": "UIElement" },
-                { "type": "EndCanvas", "uiElement": { "ref": "end" },
-                  "win": { "ref": "end/win" }, "fail": { "ref": "end/fail" } } ] },
-            { "id": "end/win", "parent": "end" },
-            { "id": "end/fail", "parent": "end" },
-            { "id": "ui", "components": [ { "type": "UIMainManager",
-                "background": { "ref": "background" }, "HomeCanvas": { "ref": "home" },
-                "EndCanvas": { "ref": "end" } } ] },
-            { "id": "background", "components": [ { "type": "UIElement" } ] },
-            { "id": "controller", "components": [ { "type": "GameController",
-                "drawLine": { "ref": "draw" } } ] } ] })");
-        std::optional<engine::LoadedScene> loaded =
-            engine::SceneLoader(assets).Load("scenes/route_scene.json");
-        EXPECT_TRUE(loaded.has_value()) << FirstError();
+              "components": [ { "type": "BoxCollider", "size": [10, 1, 20] } ] })",
+                                               .drawLineFields = R"("delta_distance": 0.5)"});
+        EXPECT_TRUE(loaded) << FirstError();
         if (!loaded) {
             return;
         }
-        scene = std::move(*loaded);
-        controller = scene.Find("controller")->GetComponent<GameController>();
         drawLine = scene.Find("draw")->GetComponent<DrawLine>();
         // The first frame starts the level build, which stands a tenth of a
         // second later; its characters start on the frame after.
@@ -92,15 +67,6 @@ protected:
         thief = players.at(1).Get();
         worker = players.at(2).Get();
         disguised = players.at(3).Get();
-    }
-
-    std::string FirstError() const {
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                return entry.message;
-            }
-        }
-        return {};
     }
 
     // The pixel whose ray meets `world`.
@@ -139,9 +105,6 @@ protected:
         return received.empty() ? 0 : received.back();
     }
 
-    ProjectAssets assets;
-    engine::LoadedScene scene;
-    GameController* controller = nullptr;
     DrawLine* drawLine = nullptr;
     Player* assassin = nullptr;
     Player* thief = nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/session/scene_types.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
@@ -12,7 +13,6 @@
 #include "game/flow/home_canvas.h"
 #include "game/flow/ui_main_manager.h"
 #include "game/tutorial/hand_controller.h"
-#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -27,11 +27,9 @@ class GameSceneHandTest : public engine::test::WorldFixture {
 protected:
     GameSceneHandTest() {
         RegisterSceneTypes();
-        HandController::ResetSettings();
         engine::Input::Reset();
         engine::Screen::SetSize(1080, 1920);
     }
-    ~GameSceneHandTest() override { HandController::ResetSettings(); }
 
     void Load() {
         loaded = engine::SceneLoader(assets).Load("scenes/game.json");
@@ -64,7 +62,7 @@ TEST_F(GameSceneHandTest, TheHandIsOffUnlessAHostSwitchesItOn) {
 // Switched on, the hand shows its fingertip on the touch, and the home
 // screen still takes the tap through it.
 TEST_F(GameSceneHandTest, SwitchedOnItShowsOnTouchesWithoutTakingThem) {
-    HandController::isShowHand = true;
+    HandController::Settings().isShowHand = true;
     Load();
     Tap({540, 960});
     EXPECT_TRUE(HandShown());

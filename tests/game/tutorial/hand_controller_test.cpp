@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session/scene_types.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_input.h"
 #include "engine/platform/runtime_platform.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/sprite.h"
-#include "app/runner/scene_types.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -43,7 +43,6 @@ protected:
     static void SetUpTestSuite() { RegisterSceneTypes(); }
 
     HandControllerTest() {
-        HandController::ResetSettings();
         engine::Input::Reset();
         engine::Screen::SetSize(kScreenWidth, kScreenHeight);
         engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
@@ -54,14 +53,16 @@ protected:
         }
     }
 
-    ~HandControllerTest() override { HandController::ResetSettings(); }
-
     // Builds the canvas; the hand wakes now and starts on the next frame.
-    HandController* MakeHand() {
+    // Off a canvas root, the hand's object is a plain one under the canvas.
+    HandController* MakeHand(bool onCanvasRoot = true) {
         engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
         engine::SceneObject* root = engine::SceneObject::Create("HandCanvas");
         root->AddComponent<engine::RectTransform>();
         root->AddComponent<engine::Canvas>();
+        if (!onCanvasRoot) {
+            root = Child("HandHolder", *root);
+        }
         engine::SceneObject* anchor = Child("Hand", *root);
         engine::SceneObject* image = Child("Picture", *anchor);
         engine::SceneObject* click = engine::SceneObject::Create("Click");
@@ -133,7 +134,7 @@ TEST_F(HandControllerTest, WithTheInitialSettingsTouchesDoNothingAndTheHandIsHid
 }
 
 TEST_F(HandControllerTest, AQuickTapShowsRaisedThenPressingThenRaisedThenHides) {
-    HandController::isShowHand = true;
+    HandController::Settings().isShowHand = true;
     MakeHand();
     StepFrames(1);
     const engine::Sprite* raised = up[0].get();
@@ -173,7 +174,7 @@ TEST_F(HandControllerTest, AQuickTapShowsRaisedThenPressingThenRaisedThenHides) 
 TEST_F(HandControllerTest, HandTypesAreOneBasedAndWrapRoundThePictures) {
     HandController* hand = MakeHand();
     StepFrames(1);
-    ASSERT_EQ(HandController::handTypeIndex, 0) << "the first start selects type 1";
+    ASSERT_EQ(HandController::Settings().handTypeIndex, 0) << "the first start selects type 1";
 
     struct Case {
         int handType;
@@ -181,7 +182,7 @@ TEST_F(HandControllerTest, HandTypesAreOneBasedAndWrapRoundThePictures) {
     };
     for (const Case c : {Case{1, 0}, Case{3, 2}, Case{4, 0}, Case{2, 1}}) {
         hand->SetHandType(c.handType);
-        EXPECT_EQ(HandController::handTypeIndex, c.index) << c.handType;
+        EXPECT_EQ(HandController::Settings().handTypeIndex, c.index) << c.handType;
         EXPECT_EQ(Shows(), down[c.index].get()) << c.handType;
         const engine::Sprite& pressing = *down[c.index];
         ExpectNear(picture->rectTransform()->pivot, {pressing.pivot().x / pressing.rect().width,
@@ -197,14 +198,14 @@ TEST_F(HandControllerTest, AHandTypeWithNoPictureLogsAndKeepsThePicture) {
     log.Clear();
 
     hand->SetHandType(0);
-    EXPECT_EQ(HandController::handTypeIndex, -1);
+    EXPECT_EQ(HandController::Settings().handTypeIndex, -1);
     EXPECT_EQ(Shows(), down[2].get());
     EXPECT_TRUE(log.Contains(
         engine::LogLevel::Error,
         "HandController: hand type index -1 is outside fingerDownSprites, which has 3 pictures"));
 
     // The press stops at its first picture too, and plays no burst.
-    HandController::isShowHand = true;
+    HandController::Settings().isShowHand = true;
     Feed(engine::PointerEvent::Down(kCentre));
     StepSeconds(0.2f);
     EXPECT_EQ(Shows(), down[2].get());
@@ -220,8 +221,8 @@ TEST_F(HandControllerTest, AHandTypeWithNoPictureLogsAndKeepsThePicture) {
 }
 
 TEST_F(HandControllerTest, FollowingThePointerPausesWhileHoldingAndResumesAfter) {
-    HandController::isShowHand = true;
-    HandController::isHandFollowMouse = true;
+    HandController::Settings().isShowHand = true;
+    HandController::Settings().isHandFollowMouse = true;
     HandController* hand = MakeHand();
     StepFrames(1);
     EXPECT_TRUE(HandShown());
@@ -253,10 +254,31 @@ TEST_F(HandControllerTest, FollowingThePointerPausesWhileHoldingAndResumesAfter)
     EXPECT_TRUE(HandShown()) << "following the pointer keeps the hand shown";
 }
 
+TEST_F(HandControllerTest, AHandOffACanvasRootIsReportedOnceAndNeverShows) {
+    HandController::Settings().isShowHand = true;
+    HandController::Settings().isHandFollowMouse = true;
+    MakeHand(false);
+    StepFrames(1);
+    Feed(engine::PointerEvent::Move(kCentre + Vector2(10, 10)));
+    Feed(engine::PointerEvent::Down(kCentre));
+    StepFrames(2);
+    Feed(engine::PointerEvent::Up(kCentre));
+    StepSeconds(1.0f);
+
+    int errors = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        errors += entry.level == engine::LogLevel::Error ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "HandController 'HandHolder' is not on the root of a canvas (its "
+                             "object needs a Canvas and a RectTransform): the hand never shows"));
+}
+
 TEST_F(HandControllerTest, HandOffsetShiftsEveryPlacement) {
-    HandController::isShowHand = true;
-    HandController::isHandFollowMouse = true;
-    HandController::handOffset = {100, -50};
+    HandController::Settings().isShowHand = true;
+    HandController::Settings().isHandFollowMouse = true;
+    HandController::Settings().handOffset = {100, -50};
     HandController* hand = MakeHand();
     StepFrames(1);
 
@@ -273,7 +295,7 @@ TEST_F(HandControllerTest, HandOffsetShiftsEveryPlacement) {
 }
 
 TEST_F(HandControllerTest, AReleaseDoesNotHideAHandThatIsPressedAgain) {
-    HandController::isShowHand = true;
+    HandController::Settings().isShowHand = true;
     MakeHand();
     StepFrames(1);
     Feed(engine::PointerEvent::Down(kCentre));
@@ -290,9 +312,9 @@ TEST_F(HandControllerTest, AReleaseDoesNotHideAHandThatIsPressedAgain) {
 }
 
 TEST_F(HandControllerTest, TheFirstFrameAppliesTheSettingsAndDestroyUnsubscribes) {
-    HandController::isHandShadow = true;
-    HandController::handRotation = 30.0f;
-    HandController::handTypeIndex = 2;
+    HandController::Settings().isHandShadow = true;
+    HandController::Settings().handRotation = 30.0f;
+    HandController::Settings().handTypeIndex = 2;
     const int before = engine::TouchInput::OnFingerDown.subscriberCount();
     HandController* hand = MakeHand();
     StepFrames(1);
@@ -321,7 +343,7 @@ TEST_F(HandControllerTest, AHandStartedAgainInTheSameRunKeepsThePictures) {
 
     MakeHand();
     StepFrames(1);
-    EXPECT_EQ(HandController::handTypeIndex, 2);
+    EXPECT_EQ(HandController::Settings().handTypeIndex, 2);
     EXPECT_EQ(Shows(), down[2].get());
 }
 
@@ -343,7 +365,7 @@ TEST_F(HandControllerTest, FrameRectIsTheWidestFrameOfTheAspectAtFullHeight) {
 
 // Two red bands at the frame's edges, on the desktop host only.
 TEST_F(HandControllerTest, TheFrameGuideIsDrawnOnTheDesktopOnly) {
-    HandController::isFrame16x9 = true;
+    HandController::Settings().isFrame16x9 = true;
     engine::Screen::SetSize(1440, 1920);
     MakeHand();
     const auto redVertices = [this] {

@@ -1,3 +1,3 @@
-#include "engine/physics/physics_module.h"
+#include "engine/physics/physics.h"
 
 #include "engine/physics/detail/bvh.h"
