@@ -155,6 +155,7 @@ void AudioSystem::Sound(Voice& voice) {
     }
     device_->Start(voice.id, *voice.clip.Get(), voice.loop, voice.gain);
     voice.sounding = true;
+    ++started_;
 }
 
 }  // namespace engine

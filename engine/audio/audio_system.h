@@ -48,6 +48,9 @@ public:
     void Stop(int voice);
     // Voices sounding now.
     int voiceCount();
+    // Voices the device was asked to start since the world began, on any
+    // device: what a page's test counts without a null device's log.
+    int startedCount() const { return started_; }
 
 private:
     struct Voice {
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<AudioDevice> device_;
     std::vector<Voice> voices_;
     int nextVoice_ = 1;
+    int started_ = 0;
     float masterVolume_ = 1.0f;
     bool muted_ = false;
 };

@@ -29,4 +29,10 @@ void ScreenFlash::Update() {
     }
     left_ = std::max(left_ - engine::Time::deltaTime(), 0.0f);
     image->color.a = peak * left_ / seconds;
+    // A clear picture over the whole screen would still cost a blend of
+    // every pixel each frame, so it is drawn only while it flashes.
+    const bool flashing = left_ > 0.0f;
+    if (image->enabled() != flashing) {
+        image->SetEnabled(flashing);
+    }
 }

@@ -8,7 +8,8 @@ class Image;
 }
 
 // A loss flashes the screen red: `image`, a full-screen picture taking no
-// taps, shows at `peak` opacity and fades out over `seconds`.
+// taps, shows at `peak` opacity and fades out over `seconds`; it is switched
+// off the rest of the time.
 class ScreenFlash : public EndMoment {
 public:
     static void Register();

@@ -7,14 +7,12 @@
 // screenshot of each route is saved under build/web/screenshots.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync } from "node:fs";
+import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { readReplay } from "./replay.mjs";
+import { finger, playReplay, replayOf } from "./replay.mjs";
 import { routes } from "./routes.mjs";
-import { launch, openPhone as open, phones, root, serve, shots, status, testSite, waitForState } from "./support.mjs";
+import { launch, openPhone as open, phones, serve, shots, status, testSite, waitForState } from "./support.mjs";
 
-// Each level's recorded replays, level_NN_win.txt and level_NN_lose.txt.
-const replays = join(root, "tests", "levels");
 // The later level played: the first from 3 on with both a guard and a hazard
 // that kills (level 9: a guard and a laser; 3 to 8 have one or the other).
 const kLaterLevel = 9;
@@ -51,13 +49,6 @@ async function toPage(page, [x, z]) {
   const point = await page.evaluate(([px, pz]) => Module.floorToPage(px, pz), [x, z]);
   assert.ok(point, "the page has no main camera to aim through");
   return point;
-}
-
-async function finger(touch, type, point) {
-  await touch.send("Input.dispatchTouchEvent", {
-    type,
-    touchPoints: type === "touchEnd" ? [] : [{ ...point, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
-  });
 }
 
 async function drag(page, touch, points, pointer) {
@@ -144,34 +135,6 @@ for (const route of routes) {
     assert.deepEqual(problems, []);
     await context.close();
   });
-}
-
-function replayOf(level, outcome) {
-  const path = join(replays, `level_${String(level).padStart(2, "0")}_${outcome}.txt`);
-  assert.ok(existsSync(path), `no replay ${path}`);
-  return readReplay(path);
-}
-
-// Plays a replay with real touches at its own frames: the page holds the
-// game on the frame before each frame with input, the touches go in through
-// the browser, and the next step takes them, as the runner feeds them.
-async function playReplay(page, touch, frames) {
-  for (const { frame, events } of frames) {
-    await page.evaluate((last) => Module.holdAt(last), frame - 1);
-    await page.waitForFunction(
-      (last) => Number(document.getElementById("status").dataset.now) >= last,
-      frame - 1,
-      { timeout: 30000, polling: "raf" },
-    );
-    assert.equal((await status(page)).now, frame - 1, "the game ran past its hold");
-    for (const { kind, x, z } of events) {
-      const point = await page.evaluate(([x, z]) => Module.floorToPage(x, z), [x, z]);
-      assert.ok(point, "the page has no main camera to aim through");
-      const type = { press: "touchStart", drag: "touchMove", release: "touchEnd" }[kind];
-      await finger(touch, type, point);
-    }
-  }
-  await page.evaluate(() => Module.holdAt(-1));
 }
 
 const replayCases = [

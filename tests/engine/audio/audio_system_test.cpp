@@ -126,6 +126,7 @@ TEST_F(AudioSystemTest, MutedNothingStartsAndUnmutingBringsBackTheLoopsThatStill
     EXPECT_EQ(played().back(), (Entry{Event::Start, "saw", 2}));
     EXPECT_EQ(played().size(), logged + 1) << "a stopped loop and a muted one-shot stay silent";
     EXPECT_TRUE(during->isPlaying());
+    EXPECT_EQ(audio().startedCount(), 2) << "the first hum, then the saw";
 }
 
 TEST_F(AudioSystemTest, TheMasterVolumeIsKeptWithinRangeAndReachesTheDevice) {
