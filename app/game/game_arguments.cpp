@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "app/session/command_line.h"
+#include "app/session/input_script.h"
 #include "app/session/number_argument.h"
 #include "app/session/screenshot_file.h"
+#include "engine/data/scene_file_limits.h"
 
 namespace {
 
@@ -19,29 +21,47 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-constexpr const char* kScriptFormat =
-    "An input script has one event a line, fed just before its frame:\n"
-    "  <frame> down <x> <y>            press the pointer at screen pixel (x, y)\n"
-    "  <frame> move <x> <y>            move it there (a drag while pressed)\n"
-    "  <frame> up <x> <y>              release it there\n"
-    "  <frame> press <x> <z>           press it over the floor point (x, 0, z)\n"
-    "  <frame> drag <x> <z>            move it over that floor point\n"
-    "  <frame> release <x> <z>         release it there\n"
-    "  <frame> screenshot <file.png>   write a PNG of that frame once drawn,\n"
-    "                                  making its folder if needed\n"
-    "Frames count from 1 and never go back; several events may share one.\n"
-    "Pixels are the window's, origin at the bottom left, so a script fits the\n"
-    "--size it was written for; floor points are seen through the main camera, so\n"
-    "they fit any size. Blank lines and lines starting with # are skipped.\n"
-    "\n"
-    "A level file of the scene's list that changes on disk while the game runs is\n"
-    "loaded again at once, and the level in play rebuilt; F5 loads the level in play\n"
-    "again. An edit that cannot be loaded shows its error at the top of the window\n"
-    "and the old level stays.\n"
-    "\n"
-    "Exit codes: 0 played, 1 the scene could not be loaded, the window could not\n"
-    "open or a screenshot failed (the game stops at the first that fails), 2 bad\n"
-    "arguments, a bad script or a level the scene does not have.\n";
+// The script format, the limits of the files read and the exit codes.
+std::string Footer() {
+    using engine::SceneFileLimits;
+    return std::string(
+               "An input script has one event a line, fed just before its frame:\n"
+               "  <frame> down <x> <y>            press the pointer at screen pixel (x, y)\n"
+               "  <frame> move <x> <y>            move it there (a drag while pressed)\n"
+               "  <frame> up <x> <y>              release it there\n"
+               "  <frame> press <x> <z>           press it over the floor point (x, 0, z)\n"
+               "  <frame> drag <x> <z>            move it over that floor point\n"
+               "  <frame> release <x> <z>         release it there\n"
+               "  <frame> screenshot <file.png>   write a PNG of that frame once drawn,\n"
+               "                                  making its folder if needed\n"
+               "Frames count from 1 to ") +
+           std::to_string(InputScript::kMaxFrame) +
+           " (an hour of play) and never go back; several\n"
+           "events may share one. Pixels are the window's, origin at the bottom left, so a\n"
+           "script fits the --size it was written for; floor points are seen through the\n"
+           "main camera, so they fit any size. Blank lines and lines starting with # are\n"
+           "skipped; lines end at LF, CR or CRLF. A script file is at most " +
+           std::to_string(InputScript::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+           " MiB.\n"
+           "\n"
+           "Limits: a scene or prefab file is at most " +
+           std::to_string(SceneFileLimits::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+           " MiB and holds at most " + std::to_string(SceneFileLimits::kMaxObjects) +
+           " objects\nand " + std::to_string(SceneFileLimits::kMaxValues) +
+           " field values, counting every prefab instance's, with prefabs placed\n"
+           "inside each other at most " +
+           std::to_string(SceneFileLimits::kMaxPrefabDepth) +
+           " deep.\n"
+           "\n"
+           "A level file of the scene's list that changes on disk while the game runs is\n"
+           "loaded again at once, and the level in play rebuilt; F5 loads the level in play\n"
+           "again. An edit that cannot be loaded shows its error at the top of the window\n"
+           "and the old level stays.\n"
+           "\n"
+           "Exit codes: 0 played, 1 the scene could not be loaded, the window could not\n"
+           "open or a screenshot failed (the game stops at the first that fails), 2 bad\n"
+           "arguments, a bad script or a level the scene does not have.\n";
+}
 
 void Describe(CommandLine& line, GameArguments& arguments, bool& haveScene) {
     line.Scene(arguments.scene, haveScene,
@@ -57,9 +77,13 @@ void Describe(CommandLine& line, GameArguments& arguments, bool& haveScene) {
                 "write the last frame to F.png, making its folder if needed (needs --frames)",
                 [&arguments](const std::string& value) {
                     arguments.screenshot = value;
-                    return ScreenshotFile::IsPngPath(value)
-                               ? std::string()
-                               : "--screenshot takes the .png file to write, not " + Quoted(value);
+                    if (!ScreenshotFile::IsPngPath(value)) {
+                        return "--screenshot takes the .png file to write, not " + Quoted(value);
+                    }
+                    return ScreenshotFile::IsFolder(value)
+                               ? "--screenshot takes the .png file to write, not the folder " +
+                                     Quoted(value)
+                               : std::string();
                 });
     line.Option("--size", "WxH",
                 "window size in points, 64 or more a side and no larger than the display "
@@ -108,7 +132,7 @@ void Describe(CommandLine& line, GameArguments& arguments, bool& haveScene) {
                                : std::string();
                 });
     line.Flag("--hand", arguments.hand, "show the tutorial hand on every touch (for videos)");
-    line.Footer(kScriptFormat);
+    line.Footer(Footer());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The headless runner: loads a scene file, steps it frame by frame at the
 // fixed step without a window and prints the log as it goes. Run with --help
-// for the options.
+// for the options and the limits of the files it reads.
 //
 // With --replay it plays the input script FILE (the game window's format) as
 // a player's finger and ends with one line saying how the game ended, after
@@ -51,20 +51,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Log::SetSink([](engine::LogLevel level, std::string_view message) {
-        std::printf("%s\n", GameSession::LogLine(level, message).c_str());
-        std::fflush(stdout);
-    });
     std::optional<ProfileFile> profile;
     if (!arguments->profile.empty()) {
         profile.emplace(arguments->profile);
     }
+    // What the load says goes to standard error, as the game window writes
+    // it; the log of the run that follows goes to standard output.
     GameSession session(
         {arguments->scene, arguments->seed, nullptr, profile ? &*profile : nullptr});
     if (!session.Load()) {
-        engine::Log::SetSink({});
         return 1;
     }
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view message) {
+        std::printf("%s\n", GameSession::LogLine(level, message).c_str());
+        std::fflush(stdout);
+    });
     engine::Log::Info("Loaded " + session.sceneDisplayPath() + ": " +
                       std::to_string(session.loadedObjectCount()) + " objects");
     if (arguments->level > 0 && !session.ChooseLevel(arguments->level, problem)) {

@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "app/session/command_line.h"
+#include "app/session/input_script.h"
 #include "app/session/number_argument.h"
+#include "engine/data/scene_file_limits.h"
 
 namespace {
 
@@ -52,10 +54,23 @@ void Describe(CommandLine& line, RunnerArguments& arguments, bool& haveScene) {
         });
     line.Flag("--schema", arguments.schema,
               "write the JSON Schema of every component and record type a scene file may name");
-    line.Footer(
-        "Exit codes: 0 the scene loaded and ran (whatever the outcome), 1 it could not be\n"
-        "loaded (the error line says why), 2 bad arguments, a bad replay file or a level\n"
-        "the scene does not have.");
+    using engine::SceneFileLimits;
+    line.Footer("Limits: a scene or prefab file is at most " +
+                std::to_string(SceneFileLimits::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+                " MiB and holds at most " + std::to_string(SceneFileLimits::kMaxObjects) +
+                " objects\nand " + std::to_string(SceneFileLimits::kMaxValues) +
+                " field values, counting every prefab instance's, with prefabs placed\n"
+                "inside each other at most " +
+                std::to_string(SceneFileLimits::kMaxPrefabDepth) + " deep; a replay is at most " +
+                std::to_string(InputScript::kMaxFileBytes / SceneFileLimits::kMebibyte) +
+                " MiB, its frames from\n1 to " + std::to_string(InputScript::kMaxFrame) +
+                " (an hour of play).\n"
+                "\n"
+                "The log goes to standard output, each line after its frame; what the load says,\n"
+                "its error included, and problems with the arguments go to standard error.\n"
+                "Exit codes: 0 the scene loaded and ran (whatever the outcome), 1 it could not be\n"
+                "loaded (the error line says why), 2 bad arguments, a bad replay file or a level\n"
+                "the scene does not have.");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct RunnerArguments {
     // The arguments, or nullopt with `problem` saying what is wrong.
     static std::optional<RunnerArguments> Parse(int argc, const char* const* argv,
                                                 std::string& problem);
-    // The usage line and every option.
+    // The usage line, every option, the limits of the files read and the
+    // exit codes.
     static std::string Help();
 };

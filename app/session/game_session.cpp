@@ -45,11 +45,7 @@ void GameSession::RegisterTypes() {
 }
 
 int GameSession::DefaultFrames(const InputScript& script) {
-    // A script may name a frame near the largest number a frame can be.
-    const int last = script.lastFrame();
-    return last > std::numeric_limits<int>::max() - kFramesAfterLastEvent
-               ? std::numeric_limits<int>::max()
-               : last + kFramesAfterLastEvent;
+    return script.lastFrame() + kFramesAfterLastEvent;
 }
 
 std::string GameSession::LogLine(engine::LogLevel level, std::string_view message) {

@@ -10,15 +10,17 @@
 //   <frame> screenshot <file.png>   write a PNG of that frame once it is drawn
 //                                   (missing folders are made)
 //
-// Frames count from 1, the first frame the game steps; an event is fed just
-// before its frame, so that frame reads it. Several events may share a frame
-// and play in the order written, but frames never go back. Pixels are the
-// window's drawable pixels with the origin at the bottom left, as the engine's
-// pointer uses them, so a script fits the window size it was written for.
-// Blank lines and lines whose first character other than a space is # are
-// skipped. The pointer is the mouse, which is also finger 0. The floor verbs
-// are turned into pixels when their frame comes, so a replay written with them
-// plays the same on any window size.
+// Frames count from 1, the first frame the game steps, up to kMaxFrame; an
+// event is fed just before its frame, so that frame reads it. Several events
+// may share a frame and play in the order written, but frames never go back.
+// Pixels are the window's drawable pixels with the origin at the bottom left,
+// as the engine's pointer uses them, so a script fits the window size it was
+// written for. Blank lines and lines whose first character other than a space
+// is # are skipped. A line ends at LF, CR or CRLF, and a UTF-8 byte order
+// mark before the first line is skipped, as scene files take them. The
+// pointer is the mouse, which is also finger 0. The floor verbs are turned
+// into pixels when their frame comes, so a replay written with them plays the
+// same on any window size.
 
 #include "app/session/input_script.h"
 
@@ -33,10 +35,13 @@
 #include <system_error>
 
 #include "app/session/screenshot_file.h"
+#include "engine/platform/quoted_text.h"
 
 namespace {
 
-constexpr std::string_view kSpaces = " \t\r";
+constexpr std::string_view kSpaces = " \t";
+constexpr std::string_view kLineEnds = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kSpaces);
@@ -56,7 +61,8 @@ std::string_view NextWord(std::string_view& rest) {
 }
 
 std::string Found(std::string_view word) {
-    return word.empty() ? "found the end of the line" : "found \"" + std::string(word) + "\"";
+    return word.empty() ? "found the end of the line"
+                        : "found " + engine::QuotedText::Excerpt(word);
 }
 
 template <class T>
@@ -82,8 +88,10 @@ bool ParseCoordinate(std::string_view text, float& value) {
 // Reads one line that is not blank or a comment; false with `problem` set.
 bool ParseLine(std::string_view rest, InputScript::Event& event, std::string& problem) {
     const std::string_view frame = NextWord(rest);
-    if (!ParseNumber(frame, event.frame) || event.frame < 1) {
-        problem = "expected a frame number of 1 or more, " + Found(frame);
+    if (!ParseNumber(frame, event.frame) || event.frame < 1 ||
+        event.frame > InputScript::kMaxFrame) {
+        problem = "expected a frame number from 1 to " + std::to_string(InputScript::kMaxFrame) +
+                  " (an hour of play), " + Found(frame);
         return false;
     }
     using Kind = InputScript::Event::Kind;
@@ -93,6 +101,11 @@ bool ParseLine(std::string_view rest, InputScript::Event& event, std::string& pr
         event.file = std::string(Trim(rest));
         if (!ScreenshotFile::IsPngPath(event.file)) {
             problem = "expected the .png file to write, " + Found(event.file);
+            return false;
+        }
+        if (ScreenshotFile::IsFolder(event.file)) {
+            problem = "expected the .png file to write, found the folder " +
+                      engine::QuotedText::Excerpt(event.file);
             return false;
         }
         return true;
@@ -161,11 +174,15 @@ std::string_view Verb(const InputScript::Event& event) {
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& problem) {
     InputScript script;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     int lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::size_t end = std::min(text.find_first_of(kLineEnds), text.size());
         const std::string_view line = Trim(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const bool crlf = text.substr(end).starts_with("\r\n");
+        text.remove_prefix(std::min(end + (crlf ? 2 : 1), text.size()));
         ++lineNumber;
         if (line.empty() || line.front() == '#') {
             continue;
@@ -222,6 +239,13 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     }
     std::ifstream stream;
     if (std::filesystem::is_regular_file(path, error)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size > kMaxFileBytes) {
+            problem = path + ": expected an input script of at most " +
+                      std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB, found one of " +
+                      std::to_string(size) + " bytes";
+            return std::nullopt;
+        }
         stream.open(path, std::ios::binary);
     }
     const std::string text{std::istreambuf_iterator<char>(stream),

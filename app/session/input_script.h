@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,14 @@
 // is described at the top of input_script.cpp and in the app's --help.
 class InputScript {
 public:
+    // An hour of play at the fixed step of 60 frames a second: no recorded
+    // session runs longer, and a replay asking for more would keep the
+    // headless runner stepping for hours.
+    static constexpr int kMaxFrame = 216000;
+    // Far more than an hour of events at every frame; a larger file is
+    // refused before it is read.
+    static constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+
     struct Event {
         enum class Kind { Down, Move, Up, Screenshot };
 
@@ -32,7 +41,8 @@ public:
     // ("line 3: ...").
     static std::optional<InputScript> Parse(std::string_view text, std::string& problem);
     // The script in the file at `path`, or nullopt with `problem` starting with
-    // the path ("route.txt: line 3: ...").
+    // the path ("route.txt: line 3: ..."); a file over kMaxFileBytes is
+    // refused unread.
     static std::optional<InputScript> Load(const std::string& path, std::string& problem);
 
     // Appends `event`, for a program that writes a script as it plays it;

@@ -7,7 +7,13 @@
 #include "engine/render/screenshot.h"
 
 bool ScreenshotFile::IsPngPath(std::string_view path) {
-    return path.size() > 4 && path.ends_with(".png");
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    return name.size() > 4 && name.ends_with(".png") && path.find('\0') == std::string_view::npos;
+}
+
+bool ScreenshotFile::IsFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
 }
 
 bool ScreenshotFile::Write(engine::Renderer& renderer, const std::string& path) {

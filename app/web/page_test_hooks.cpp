@@ -17,7 +17,9 @@ EM_JS(void, CallOnStep, (int frame), {
 });
 
 EM_JS(void, InstallSoundCount, (), {
-    Module.soundsStarted = function() { return Module._PageSoundsStarted(); };
+    Module.soundsStarted = function() {
+        return Module._PageSoundsStarted();
+    };
 });
 
 }  // namespace

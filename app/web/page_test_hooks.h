@@ -1,8 +1,8 @@
 #pragma once
 
 // What the browser tests reach into the page with (PageReplay, PageConeTiming,
-// `Module.onStep` and `Module.soundsStarted()`), built only into the test page: the page players load
-// links page_no_test_hooks.cpp instead, where each of these does nothing.
+// `Module.onStep` and `Module.soundsStarted()`), built only into the test page: the page players
+// load links page_no_test_hooks.cpp instead, where each of these does nothing.
 class PageTestHooks {
 public:
     // Call once, before the loop starts.

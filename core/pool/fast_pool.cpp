@@ -1,11 +1,15 @@
 #include "core/pool/fast_pool.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "core/pool/i_fast_pool_item.h"
 #include "engine/platform/log.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/object.h"
 #include "engine/scene/record_registration.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 namespace Norvale::Core::Runtime::Pool {
@@ -68,6 +72,33 @@ void FastPool::Register() {
     });
 }
 
+const engine::Component* FastPool::ManagerIn(const engine::SceneObject& source) {
+    for (const engine::Component* component :
+         source.GetComponentsInChildren<engine::Component>(true)) {
+        if (component->componentType().onePerScene()) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+int FastPool::PreloadWithin(int mostObjects) const {
+    if (PreloadCount <= 0) {
+        return 0;
+    }
+    const int perCopy =
+        static_cast<int>(sourcePrefab->GetComponentsInChildren<engine::Transform>(true).size());
+    const int fit = mostObjects / std::max(perCopy, 1);
+    if (PreloadCount <= fit) {
+        return PreloadCount;
+    }
+    engine::Log::Error("The pool of " + Name() + " preloads " + std::to_string(fit) +
+                       " copies, not " + std::to_string(PreloadCount) + ": each holds " +
+                       std::to_string(perCopy) + " objects, and a pool preloads at most " +
+                       std::to_string(mostObjects));
+    return fit;
+}
+
 std::string FastPool::Name() const {
     return sourcePrefab ? sourcePrefab->name() : std::string();
 }
@@ -78,9 +109,17 @@ bool FastPool::Init(engine::Transform* rootTransform) {
         isValid_ = false;
         return false;
     }
+    if (const engine::Component* manager = ManagerIn(*sourcePrefab)) {
+        engine::Log::Error("The pool of " + Name() + " cannot be made: its template holds a " +
+                           manager->componentType().name() +
+                           ", which a scene holds only once, on '" + manager->name() + "'");
+        isValid_ = false;
+        return false;
+    }
+    const int preload = PreloadWithin(kMostPreloadedObjects);
     cached_internal = 0;
     cache_.clear();
-    cache_.reserve(static_cast<std::size_t>(PreloadCount > 0 ? PreloadCount : 0));
+    cache_.reserve(static_cast<std::size_t>(preload));
     parentTransform_ = rootTransform;
     id_ = useCustomID ? customID : sourcePrefab->GetInstanceID();
 
@@ -93,7 +132,7 @@ bool FastPool::Init(engine::Transform* rootTransform) {
         sceneSource->SetActive(false);
     }
 
-    for (int i = 0; i < PreloadCount; ++i) {
+    for (int i = 0; i < preload; ++i) {
         FastDestroy(MakeClone(engine::Vector3(), engine::Quaternion::Identity(), nullptr));
     }
     isValid_ = true;

@@ -102,6 +102,16 @@ public:
     engine::Routine CoClearCache();
 
 private:
+    // Objects a pool's preload makes at most, copies of every part of its
+    // template counted: as many as a scene file may hold.
+    static constexpr int kMostPreloadedObjects = 20000;
+
+    // A component of the template's tree that a scene holds only once (a
+    // manager): a copy of it would destroy itself, and the copy with it.
+    static const engine::Component* ManagerIn(const engine::SceneObject& source);
+    // PreloadCount, or fewer with an error when that many copies would make
+    // more than `mostObjects` objects.
+    int PreloadWithin(int mostObjects) const;
     engine::SceneObject* MakeClone(engine::Vector3 position, engine::Quaternion rotation,
                                    engine::Transform* parent) const;
     void NotifyInstantiate(engine::SceneObject& object) const;

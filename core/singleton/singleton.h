@@ -30,6 +30,10 @@ namespace Norvale::Core::Runtime::Singleton {
 template <class T>
 class Singleton : public engine::Behaviour {
 public:
+    // A second copy destroys its own scene object on waking, so a scene file
+    // holding two is refused as it is read.
+    static constexpr bool kOnePerScene = true;
+
     // The registered copy of the current world, or null. It never searches
     // and never creates a copy, so it costs nothing in per-frame code; a
     // destroyed copy reads null.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/data/detail/json_reader.h"
+#include "engine/platform/quoted_text.h"
 
 namespace engine {
 
 bool AssetPath::Check(std::string_view path, std::string& problem) {
-    const std::string quoted = JsonReader::Quote(path);
+    const std::string quoted = QuotedText::Quote(path);
     if (path.empty()) {
         problem = "expected an asset path, found an empty one";
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,9 @@ public:
 
     // The whole file, or nullopt when there is none.
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    // The file's size in bytes, or nullopt when there is none, so a file too
+    // large to take can be refused before it is read.
+    virtual std::optional<std::uintmax_t> SizeOf(const std::string& path) const = 0;
     // How messages name the file, so a designer can find it.
     virtual std::string DisplayPath(const std::string& path) const = 0;
     // Where the file is on disk, for files the engine opens by name (pictures);

@@ -23,6 +23,19 @@ std::optional<std::string> DirectoryAssetSource::Read(const std::string& path) c
     return text;
 }
 
+std::optional<std::uintmax_t> DirectoryAssetSource::SizeOf(const std::string& path) const {
+    const std::filesystem::path file = root_ / path;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 std::optional<std::string> DirectoryAssetSource::FileOnDisk(const std::string& path) const {
     std::error_code error;
     const std::filesystem::path file = std::filesystem::absolute(root_ / path, error);

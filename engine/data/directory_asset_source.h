@@ -14,6 +14,7 @@ public:
     explicit DirectoryAssetSource(std::filesystem::path root) : root_(std::move(root)) {}
 
     std::optional<std::string> Read(const std::string& path) const override;
+    std::optional<std::uintmax_t> SizeOf(const std::string& path) const override;
     std::string DisplayPath(const std::string& path) const override;
     // Absolute, so the file is found whatever the working folder becomes.
     std::optional<std::string> FileOnDisk(const std::string& path) const override;

@@ -13,7 +13,8 @@
 #include <utility>
 
 #include "engine/data/asset_path.h"
-#include "engine/data/detail/json_reader.h"
+#include "engine/data/scene_file_limits.h"
+#include "engine/platform/quoted_text.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field.h"
@@ -144,16 +145,13 @@ std::string EnumeratorNames(const FieldType& type) {
 }  // namespace
 
 std::string FieldReader::Describe(const Json& value) {
-    constexpr std::size_t kLongest = 40;
     switch (value.type()) {
         case Json::value_t::object:
             return "an object";
         case Json::value_t::array:
             return "a list of " + std::to_string(value.size());
         case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            return JsonReader::Quote(text.size() > kLongest ? text.substr(0, kLongest) + "..."
-                                                            : text);
+            return QuotedText::Excerpt(value.get_ref<const std::string&>());
         }
         default:
             return value.dump();
@@ -176,8 +174,19 @@ std::string FieldReader::PrefabFile(const Json& path, const SceneFileLocation& w
     return AssetFile(path.get_ref<const std::string&>(), where);
 }
 
+void FieldReader::CheckRoomFor(std::size_t more, const SceneFileLocation& where) const {
+    if (more > SceneFileLimits::kMaxValues - valuesRead_) {
+        SceneFileError::Throw(where, "expected at most " +
+                                         std::to_string(SceneFileLimits::kMaxValues) +
+                                         " field values in one scene, counting every list "
+                                         "element and every prefab instance's");
+    }
+}
+
 FieldValue FieldReader::Read(const Json& value, const FieldType& type,
                              const SceneFileLocation& where) const {
+    CheckRoomFor(1, where);
+    ++valuesRead_;
     switch (type.kind) {
         case FieldKind::Bool:
             if (!value.is_boolean()) {
@@ -320,6 +329,9 @@ FieldValue FieldReader::ReadList(const Json& value, const FieldType& type,
         SceneFileError::Throw(where,
                               "expected a list (" + type.name + "), found " + Describe(value));
     }
+    // Before the room is made: a long list in a prefab placed many times
+    // once took gigabytes.
+    CheckRoomFor(value.size(), where);
     FieldList list;
     list.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,12 @@ struct FieldType;
 class FieldReader {
 public:
     // `ids` maps the ids the file writes; prefab files named as assets are
-    // added to `assets`; asset paths are found in `source`.
-    FieldReader(const IdScope& ids, AssetUses& assets, const AssetSource& source)
-        : ids_(ids), assets_(assets), source_(source) {}
+    // added to `assets`; asset paths are found in `source`. `valuesRead`
+    // counts the values read by every reader of one load, which stops past
+    // SceneFileLimits::kMaxValues.
+    FieldReader(const IdScope& ids, AssetUses& assets, const AssetSource& source,
+                std::size_t& valuesRead)
+        : ids_(ids), assets_(assets), source_(source), valuesRead_(valuesRead) {}
 
     // `where` names the field being read.
     FieldValue Read(const nlohmann::json& value, const FieldType& type,
@@ -69,9 +73,13 @@ private:
     FieldValue ReadField(const nlohmann::json& value, const Field& field,
                          const SceneFileLocation& where) const;
 
+    // Throws at `where` when `more` values would take the load past its most.
+    void CheckRoomFor(std::size_t more, const SceneFileLocation& where) const;
+
     const IdScope& ids_;
     AssetUses& assets_;
     const AssetSource& source_;
+    std::size_t& valuesRead_;
 };
 
 }  // namespace engine

@@ -10,4 +10,12 @@ std::optional<std::string> MemoryAssetSource::Read(const std::string& path) cons
     return file->second;
 }
 
+std::optional<std::uintmax_t> MemoryAssetSource::SizeOf(const std::string& path) const {
+    const auto file = files_.find(path);
+    if (file == files_.end()) {
+        return std::nullopt;
+    }
+    return file->second.size();
+}
+
 }  // namespace engine

@@ -14,6 +14,7 @@ public:
     void Set(std::string path, std::string text) { files_[std::move(path)] = std::move(text); }
 
     std::optional<std::string> Read(const std::string& path) const override;
+    std::optional<std::uintmax_t> SizeOf(const std::string& path) const override;
     std::string DisplayPath(const std::string& path) const override { return path; }
 
 private:

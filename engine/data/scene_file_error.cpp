@@ -1,6 +1,6 @@
 #include "engine/data/scene_file_error.h"
 
-#include "engine/data/detail/json_reader.h"
+#include "engine/platform/quoted_text.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ std::string SceneFileError::Text() const {
     std::string separator = ": ";
     const auto part = [&](const char* what, const std::string& name) {
         if (!name.empty()) {
-            text += separator + what + " " + JsonReader::Quote(name);
+            text += separator + what + " " + QuotedText::Quote(name);
             separator = ", ";
         }
     };

@@ -257,6 +257,13 @@ int PhysicsWorld::RaycastMany(Vector3 origin, std::span<const Vector3> direction
                               float maxDistance, std::uint32_t layerMask, bool hitTriggers,
                               std::span<RayHit> hits) {
     ENGINE_ASSERT(hits.size() >= directions.size(), "one hit slot per direction");
+    // Rays from a point that is not finite (a guard walked far out of range)
+    // meet nothing, as shapes out of range are left out of queries; the
+    // packets could not even tell that their rays share such an origin.
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) {
+        std::fill_n(hits.begin(), directions.size(), RayHit{});
+        return 0;
+    }
     constexpr int kPacket = Bvh::kPacketSize;
     UpdateTree();
     int found = 0;

@@ -71,8 +71,8 @@ public:
     // cone's fan. Level directions (y == 0) in order of yaw, spanning at
     // most a turn, are swept by angle over the shapes around the origin;
     // any others are cast in packets that walk the tree together. `hits[i]`
-    // takes the hit of `directions[i]`; a miss leaves its proxy at -1.
-    // Returns the number of hits.
+    // takes the hit of `directions[i]`; a miss leaves its proxy at -1. An
+    // origin that is not finite hits nothing. Returns the number of hits.
     int RaycastMany(Vector3 origin, std::span<const Vector3> directions, float maxDistance,
                     std::uint32_t layerMask, bool hitTriggers, std::span<RayHit> hits);
 

@@ -13,6 +13,7 @@ namespace {
 const auto kCameraFields = [](auto& type) {
     type.Field("orthographic", &Camera::orthographic, false)
         .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
+        .Range(1.0, 179.0)
         .Field("orthographicSize", &Camera::orthographicSize, 5.0f)
         .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
         .Field("farClipPlane", &Camera::farClipPlane, 1000.0f)

@@ -15,7 +15,8 @@ ComponentType::ComponentType(const std::type_info& type, CreateFunction create, 
       self_(self),
       isBehaviour_(traits.isBehaviour),
       overridesOnEnable_(traits.overridesOnEnable),
-      overridesOnDisable_(traits.overridesOnDisable) {}
+      overridesOnDisable_(traits.overridesOnDisable),
+      onePerScene_(traits.onePerScene) {}
 
 std::unique_ptr<Component> ComponentType::Create() const {
     if (!create_) {

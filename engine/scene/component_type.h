@@ -97,6 +97,12 @@ public:
     // objects switched on and off often skip the empty calls.
     bool overridesOnEnable() const { return overridesOnEnable_; }
     bool overridesOnDisable() const { return overridesOnDisable_; }
+    // Whether a scene holds at most one component of the class, as a class
+    // declaring `static constexpr bool kOnePerScene = true` says: a manager
+    // that destroys the whole scene object of any second copy it meets, and
+    // with it what other components point at. Scene files holding a second
+    // are refused.
+    bool onePerScene() const { return onePerScene_; }
 
     // A new component with the declared defaults applied, or nullptr when the
     // class cannot be made without arguments.
@@ -135,6 +141,7 @@ private:
         bool isBehaviour;
         bool overridesOnEnable;
         bool overridesOnDisable;
+        bool onePerScene;
     };
 
     ComponentType(const std::type_info& type, CreateFunction create, CloneFunction clone,
@@ -153,6 +160,7 @@ private:
     bool isBehaviour_;
     bool overridesOnEnable_;
     bool overridesOnDisable_;
+    bool onePerScene_;
     std::vector<Field> fields_;
     std::vector<Operation> operations_;
     std::uint8_t behaviourCallbacks_ = 0xFF;
@@ -173,11 +181,16 @@ ComponentType& ComponentType::Of() {
     }
     static ComponentType type(
         typeid(T), create, clone,
-        [](Component& component) -> void* { return static_cast<T*>(&component); },
+        [](Component& component) -> void* {
+        return static_cast<T*>(&component); },
         Traits{.isBehaviour = std::is_base_of_v<Behaviour, T>,
                .overridesOnEnable = detail::OverridesOnEnable<T>(),
-               .overridesOnDisable = detail::OverridesOnDisable<T>()});
-    return type;
+               .overridesOnDisable = detail::OverridesOnDisable<T>(),
+               .onePerScene = requires { requires T::kOnePerScene;
+}
+}  // namespace engine
+);
+return type;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 //
 //   scene_fuzz_tool dictionary           the registry's names, one a line, in
 //                                        libFuzzer's dictionary format
-//   scene_fuzz_tool scene SEED           the generated scene of SEED
+//   scene_fuzz_tool scene SEED           the generated scene of SEED, with the
+//                                        prefabs of its own after NUL bytes
 //   scene_fuzz_tool run COUNT [FIRST] [--jobs N] [--faults DIR] [--without T,U]
 //                                        loads the scenes of COUNT seeds from
 //                                        FIRST (default 0), each in a process
@@ -11,7 +12,8 @@
 //
 // A scene faults when its process dies (a crash, an assertion, a sanitizer
 // report, more than kMemoryLimit of memory, or no end within kTimeLimit);
-// faulting scenes are written to DIR when given.
+// faulting scenes are written to DIR when given, as seed_SEED.scene, which
+// either scene fuzzer runs as an input to show the fault again.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -177,8 +179,9 @@ int RunMany(const SceneRun& run, const SceneGenerator& generator, long long coun
         if (!faultFolder.empty()) {
             std::filesystem::create_directories(faultFolder);
             Choices choices(static_cast<std::uint64_t>(seed));
-            std::ofstream(std::filesystem::path(faultFolder) /
-                          ("seed_" + std::to_string(seed) + ".json"))
+            std::ofstream(
+                std::filesystem::path(faultFolder) / ("seed_" + std::to_string(seed) + ".scene"),
+                std::ios::binary)
                 << generator.Generate(choices);
         }
     }
@@ -204,7 +207,9 @@ int main(int argc, char** argv) {
     if (args[0] == "scene" && args.size() == 2 && ParseCount(args[1], seed)) {
         const SceneGenerator generator(run.prefabs());
         Choices choices(static_cast<std::uint64_t>(seed));
-        std::printf("%s\n", generator.Generate(choices).c_str());
+        const std::string bundle = generator.Generate(choices);
+        std::fwrite(bundle.data(), 1, bundle.size(), stdout);
+        std::fputc('\n', stdout);
         return 0;
     }
     long long count = 0;

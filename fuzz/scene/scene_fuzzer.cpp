@@ -1,6 +1,6 @@
-// libFuzzer over the scene loader: each input is a scene file (a NUL byte
-// splits off a prefab it may name), loaded among the shipped assets and
-// stepped a few frames. Any crash or sanitizer report is a finding; a
+// libFuzzer over the scene loader: each input is a scene file (each NUL byte
+// splits off a prefab it may name, as a SceneBundle), loaded among the
+// shipped assets and stepped a few frames. Any crash or sanitizer report is a finding; a
 // rejected file is an ordinary outcome.
 
 #include <cstddef>

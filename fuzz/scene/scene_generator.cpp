@@ -16,6 +16,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/field.h"
 #include "engine/scene/field_type.h"
+#include "fuzz/scene/scene_bundle.h"
 
 namespace engine::fuzz {
 namespace {
@@ -108,23 +109,11 @@ void SceneGenerator::AddNames(const FieldType& type, std::vector<std::string>& n
 }
 
 std::string SceneGenerator::Generate(Choices& choices) const {
-    Draft draft;
     // Mostly small rooms; now and then a crowd or a long parent chain.
     const bool crowd = choices.Chance(5);
-    const int count = crowd ? 200 + choices.Below(1800) : 1 + choices.Below(12);
-    for (int i = 0; i < count; ++i) {
-        std::vector<int> types;
-        const int componentCount = crowd ? choices.Below(2) : choices.Below(4);
-        for (int c = 0; c < componentCount && !types_.empty(); ++c) {
-            types.push_back(choices.Below(static_cast<int>(types_.size())));
-        }
-        draft.objectTypes.push_back(std::move(types));
-    }
-    Json objects = Json::array();
-    for (int i = 0; i < count; ++i) {
-        objects.push_back(Object(i, draft, choices));
-    }
-    Json scene = {{"format", 1}, {"objects", std::move(objects)}};
+    Json objects = Objects(crowd ? 200 + choices.Below(1800) : 1 + choices.Below(12), crowd ? 2 : 4,
+                           false, choices);
+    Json scene = {{"format", 1}};
     if (choices.Chance(20)) {
         scene["queriesHitTriggers"] = choices.Chance(50);
     }
@@ -132,12 +121,138 @@ std::string SceneGenerator::Generate(Choices& choices) const {
         scene["ignoreLayerCollisions"] =
             Json::array({Json::array({choices.Below(32), choices.Below(32)})});
     }
-    return scene.dump();
+    // Now and then prefabs of the scene's own, each placing the next, the
+    // first placed in the scene.
+    std::vector<std::string> files(1);
+    const int nested = choices.Chance(15) ? 1 + choices.Below(8) : 0;
+    for (int level = 1; level <= nested; ++level) {
+        Json prefabObjects = Objects(1 + choices.Below(4), 4, true, choices);
+        if (level < nested) {
+            prefabObjects.push_back({{"id", "inner"},
+                                     {"parent", "o0"},
+                                     {"position", Placement(false, choices)},
+                                     {"prefab", SceneBundle::PrefabAsset(level + 1)}});
+        }
+        files.push_back(Json({{"format", 1}, {"objects", std::move(prefabObjects)}}).dump());
+    }
+    if (nested > 0) {
+        objects.push_back({{"id", "nest"}, {"prefab", SceneBundle::PrefabAsset(1)}});
+    }
+    scene["objects"] = std::move(objects);
+    files.front() = scene.dump();
+    return SceneBundle::Join(files);
+}
+
+Json SceneGenerator::Objects(int count, int mostComponents, bool prefab, Choices& choices) const {
+    Draft draft;
+    for (int i = 0; i < count; ++i) {
+        std::vector<int> types;
+        const int componentCount = choices.Below(mostComponents);
+        for (int c = 0; c < componentCount && !types_.empty(); ++c) {
+            types.push_back(choices.Below(static_cast<int>(types_.size())));
+        }
+        draft.ids.push_back("o" + std::to_string(i));
+        draft.objectTypes.push_back(std::move(types));
+    }
+    AddRequiredTargets(draft, choices);
+    Json objects = Json::array();
+    for (int i = 0; i < count; ++i) {
+        Json object = Object(i, draft, choices);
+        // Everything of a prefab hangs below its root.
+        if (prefab && i > 0 && !object.contains("parent")) {
+            object["parent"] = draft.ids[choices.Below(i)];
+        }
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+void SceneGenerator::AddRequiredTargets(Draft& draft, Choices& choices) const {
+    // A few rounds, for what the added components need in turn.
+    for (int round = 0; round < 3; ++round) {
+        bool added = false;
+        for (std::size_t object = 0; object < draft.objectTypes.size(); ++object) {
+            const std::vector<int> types = draft.objectTypes[object];
+            for (const int type : types) {
+                for (const Field* field : types_[type].fields) {
+                    if (!field->required) {
+                        continue;
+                    }
+                    const FieldType& target =
+                        field->type->kind == FieldKind::List ? *field->type->element : *field->type;
+                    const std::vector<int> fitting = FittingTypes(target);
+                    const bool present =
+                        std::any_of(draft.objectTypes.begin(), draft.objectTypes.end(),
+                                    [&](const std::vector<int>& onObject) {
+                                        return std::find_first_of(onObject.begin(), onObject.end(),
+                                                                  fitting.begin(),
+                                                                  fitting.end()) != onObject.end();
+                                    });
+                    if (present || fitting.empty()) {
+                        continue;
+                    }
+                    draft
+                        .objectTypes[static_cast<std::size_t>(
+                            choices.Below(static_cast<int>(draft.ids.size())))]
+                        .push_back(fitting[static_cast<std::size_t>(
+                            choices.Below(static_cast<int>(fitting.size())))]);
+                    added = true;
+                }
+            }
+        }
+        if (!added) {
+            return;
+        }
+    }
+}
+
+std::vector<int> SceneGenerator::FittingTypes(const FieldType& target) const {
+    std::vector<int> fitting;
+    for (std::size_t i = 0; i < types_.size() && target.accepts; ++i) {
+        if (target.accepts(*types_[i].sample)) {
+            fitting.push_back(static_cast<int>(i));
+        }
+    }
+    return fitting;
+}
+
+const SceneGenerator::TypeSchema* SceneGenerator::Schema(std::string_view name) const {
+    const auto found = std::find_if(types_.begin(), types_.end(), [name](const TypeSchema& schema) {
+        return schema.name == name;
+    });
+    return found == types_.end() ? nullptr : &*found;
+}
+
+SceneGenerator::Draft SceneGenerator::DraftOf(const Json& objects) const {
+    Draft draft;
+    if (!objects.is_array()) {
+        return draft;
+    }
+    for (const Json& object : objects) {
+        if (!object.is_object() || !object.contains("id") || !object["id"].is_string()) {
+            continue;
+        }
+        std::vector<int> types;
+        if (object.contains("components") && object["components"].is_array()) {
+            for (const Json& component : object["components"]) {
+                if (!component.is_object() || !component.contains("type") ||
+                    !component["type"].is_string()) {
+                    continue;
+                }
+                if (const TypeSchema* schema = Schema(component["type"].get<std::string>())) {
+                    types.push_back(static_cast<int>(schema - types_.data()));
+                }
+            }
+        }
+        draft.ids.push_back(object["id"].get<std::string>());
+        draft.objectTypes.push_back(std::move(types));
+    }
+    return draft;
 }
 
 Json SceneGenerator::Object(int index, const Draft& draft, Choices& choices) const {
     static const char* const kTags[] = {"Untagged", "Player", "Enemy"};
-    Json object = {{"id", "o" + std::to_string(index)}};
+    Json object = {{"id", draft.ids[index]}};
     if (choices.Chance(10) && !prefabs_.empty()) {
         object["prefab"] = prefabs_[choices.Below(static_cast<int>(prefabs_.size()))];
     }
@@ -162,15 +277,15 @@ Json SceneGenerator::Object(int index, const Draft& draft, Choices& choices) con
     // Parents come earlier in the list, so chains are long but never loops.
     if (index > 0 && choices.Chance(50)) {
         const int parent = choices.Chance(50) ? index - 1 : choices.Below(index);
-        object["parent"] = "o" + std::to_string(parent);
+        object["parent"] = draft.ids[parent];
     }
     Json components = Json::array();
     for (const int type : draft.objectTypes[index]) {
         const TypeSchema& schema = types_[type];
         Json component = {{"type", schema.name}};
         for (const Field* field : schema.fields) {
-            if (choices.Chance(50)) {
-                component[field->name] = Value(*field->type, draft, choices, 1);
+            if (field->required || choices.Chance(50)) {
+                component[field->name] = FieldValue(*field, draft, choices, 1);
             }
         }
         components.push_back(std::move(component));
@@ -179,6 +294,27 @@ Json SceneGenerator::Object(int index, const Draft& draft, Choices& choices) con
         object["components"] = std::move(components);
     }
     return object;
+}
+
+Json SceneGenerator::FieldValue(const Field& field, const Draft& draft, Choices& choices,
+                                int depth) const {
+    // A field's declared range holds most of its values, at its ends as
+    // often as between them, and only now and then one past it.
+    if ((field.minimum || field.maximum) && choices.Chance(80)) {
+        const double low = field.minimum.value_or(-1e6);
+        const double high = field.maximum.value_or(1e6);
+        const double inside[] = {low, high, low + (high - low) / 2, low + (high - low) / 100};
+        const double number = choices.Pick(inside);
+        return field.type->kind == FieldKind::Integer ? Json(static_cast<std::int64_t>(number))
+                                                      : Json(number);
+    }
+    // A reference the component cannot work without is left empty seldom,
+    // or nearly every scene would be refused for it.
+    Json value = Value(*field.type, draft, choices, depth);
+    for (int tries = 0; field.required && value.is_null() && tries < 3; ++tries) {
+        value = Value(*field.type, draft, choices, depth);
+    }
+    return value;
 }
 
 Json SceneGenerator::Value(const FieldType& type, const Draft& draft, Choices& choices,
@@ -210,7 +346,14 @@ Json SceneGenerator::Value(const FieldType& type, const Draft& draft, Choices& c
             if (depth >= kMaxDepth) {
                 return list;
             }
-            const int length = choices.Chance(5) ? 100 + choices.Below(900) : choices.Below(5);
+            // The longest lists only of plain values, straight in a field,
+            // so a list of lists stays within what a machine can write out.
+            const FieldKind element = type.element->kind;
+            const bool plain =
+                depth == 1 && element != FieldKind::List && element != FieldKind::Record;
+            const int length = plain && choices.Chance(1) ? 1000 + choices.Below(19000)
+                               : choices.Chance(5)        ? 100 + choices.Below(900)
+                                                          : choices.Below(5);
             for (int i = 0; i < length; ++i) {
                 list.push_back(Value(*type.element, draft, choices, depth + 1));
             }
@@ -222,8 +365,8 @@ Json SceneGenerator::Value(const FieldType& type, const Draft& draft, Choices& c
                 return record;
             }
             for (const Field& field : type.fields) {
-                if (choices.Chance(50)) {
-                    record[field.name] = Value(*field.type, draft, choices, depth + 1);
+                if (field.required || choices.Chance(50)) {
+                    record[field.name] = FieldValue(field, draft, choices, depth + 1);
                 }
             }
             return record;
@@ -298,30 +441,20 @@ Json SceneGenerator::Reference(const FieldType& type, const Draft& draft, Choice
     if (choices.Chance(10)) {
         return nullptr;
     }
+    const std::vector<int> fittingTypes = FittingTypes(type);
     std::vector<int> fitting;
-    bool anyComponentFits = false;
     for (int object = 0; object < static_cast<int>(draft.objectTypes.size()); ++object) {
-        for (const int t : draft.objectTypes[object]) {
-            if (type.accepts != nullptr && type.accepts(*types_[t].sample)) {
-                fitting.push_back(object);
-                break;
-            }
-        }
-    }
-    for (const TypeSchema& schema : types_) {
-        anyComponentFits = anyComponentFits || (type.accepts && type.accepts(*schema.sample));
-    }
-    if (!anyComponentFits) {
-        fitting.resize(draft.objectTypes.size());
-        for (int object = 0; object < static_cast<int>(fitting.size()); ++object) {
-            fitting[object] = object;
+        const std::vector<int>& onObject = draft.objectTypes[object];
+        if (fittingTypes.empty() ||
+            std::find_first_of(onObject.begin(), onObject.end(), fittingTypes.begin(),
+                               fittingTypes.end()) != onObject.end()) {
+            fitting.push_back(object);
         }
     }
     if (fitting.empty()) {
         return nullptr;
     }
-    return {
-        {"ref", "o" + std::to_string(fitting[choices.Below(static_cast<int>(fitting.size()))])}};
+    return {{"ref", draft.ids[fitting[choices.Below(static_cast<int>(fitting.size()))]]}};
 }
 
 }  // namespace engine::fuzz

@@ -12,6 +12,7 @@
 #include "engine/platform/random_generator.h"
 #include "engine/scene/world.h"
 #include "engine/systems/standard_systems.h"
+#include "fuzz/scene/scene_bundle.h"
 
 namespace engine::fuzz {
 
@@ -26,7 +27,8 @@ SceneRun::SceneRun(const std::filesystem::path& assetsRoot, bool echoErrors)
         std::ifstream stream(entry.path(), std::ios::binary);
         shipped_.Set(path,
                      {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()});
-        if (path.starts_with("prefabs/") && path.ends_with(".json")) {
+        if ((path.starts_with("prefabs/") || path.starts_with("levels/")) &&
+            path.ends_with(".json")) {
             prefabs_.push_back(path.substr(0, path.size() - 5));
         }
     }
@@ -34,10 +36,10 @@ SceneRun::SceneRun(const std::filesystem::path& assetsRoot, bool echoErrors)
 
 SceneRun::Result SceneRun::Run(std::string_view input) const {
     MemoryAssetSource assets = shipped_;
-    const std::size_t split = input.find('\0');
-    assets.Set(kScene, std::string(input.substr(0, split)));
-    if (split != std::string_view::npos) {
-        assets.Set(kPrefab, std::string(input.substr(split + 1)));
+    const std::vector<std::string_view> files = SceneBundle::Split(input);
+    assets.Set(SceneBundle::kScene, std::string(files.front()));
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        assets.Set(SceneBundle::PrefabAsset(i) + ".json", std::string(files[i]));
     }
 
     int errors = 0;
@@ -58,7 +60,7 @@ SceneRun::Result SceneRun::Run(std::string_view input) const {
         World world;
         InstallStandardSystems(world);
         Random::InitState(0);
-        const std::optional<LoadedScene> loaded = SceneLoader(assets).Load(kScene);
+        const std::optional<LoadedScene> loaded = SceneLoader(assets).Load(SceneBundle::kScene);
         if (!loaded) {
             result.outcome = errors == 1 ? Outcome::Rejected : Outcome::RejectedBadly;
         } else {

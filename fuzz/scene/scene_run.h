@@ -9,14 +9,10 @@
 
 namespace engine::fuzz {
 
-// Loads one scene text among every shipped asset, served from memory, and
+// Loads one scene bundle among every shipped asset, served from memory, and
 // steps the world a few frames: what each fuzzer does with its input.
 class SceneRun {
 public:
-    // Where the input lands: a scene and, after a NUL byte, a prefab it may
-    // name.
-    static constexpr const char* kScene = "scenes/fuzz.json";
-    static constexpr const char* kPrefab = "prefabs/fuzz.json";
     static constexpr int kFrames = 3;
 
     enum class Outcome {
@@ -35,9 +31,10 @@ public:
     // words of a run that aborts can be read.
     explicit SceneRun(const std::filesystem::path& assetsRoot, bool echoErrors = false);
 
+    // `input` is a SceneBundle: a scene and the prefabs it may place.
     Result Run(std::string_view input) const;
 
-    // The shipped prefabs as asset paths, for scenes to place.
+    // The shipped prefabs and levels as asset paths, for scenes to place.
     const std::vector<std::string>& prefabs() const { return prefabs_; }
 
 private:

@@ -103,6 +103,7 @@ engine::Routine GameController::CreateLevel() {
     StopRoutine(ending_);
     ending_ = {};
     gameOver_ = false;
+    LetGoOfLevelHoldingItself();
     if (level) {
         engine::Object::Destroy(level->sceneObject());
     }
@@ -138,6 +139,15 @@ engine::Routine GameController::IEndGame(bool iswin) {
     co_await kEndScreenDelay;
     if (UIMainManager* screens = Screens()) {
         screens->EndCanvas->SetInfor(iswin);
+    }
+}
+
+void GameController::LetGoOfLevelHoldingItself() {
+    if (level &&
+        (level->sceneObject() == sceneObject() || transform()->IsChildOf(*level->transform()))) {
+        engine::Log::Error("GameController: its level '" + level->name() +
+                           "' holds the controller itself, so it is kept, not rebuilt");
+        level = nullptr;
     }
 }
 

@@ -74,6 +74,9 @@ private:
     GameManager* Manager();
     UIMainManager* Screens();
     void ListenToScreens();
+    // A level set in the scene file that holds the controller would take the
+    // controller with it when replaced: it is let go of, with an error.
+    void LetGoOfLevelHoldingItself();
     void ConnectCharacters(Level& built, Config* config);
 
     bool reportedNoManager_ = false;

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/platform/log.h"
 #include "engine/scene/component_registration.h"
+#include "engine/scene/world.h"
+#include "game/common/haptics.h"
 #include "game/flow/level.h"
 
 namespace {
@@ -29,7 +32,18 @@ GameSettings GameManager::Settings() {
 
 void GameManager::ChangeSetting(GameSetting setting, bool on) {
     PlayerProfile.Settings.Set(setting, on);
+    ApplySettings();
     onProfileChanged.Invoke(ProfileChange::Settings);
+}
+
+void GameManager::Start() {
+    // The saved profile is in place before the first frame.
+    ApplySettings();
+}
+
+void GameManager::ApplySettings() const {
+    engine::World::Current().State<engine::AudioSystem>().SetMuted(!PlayerProfile.Settings.Sound);
+    Haptics::SetEnabled(PlayerProfile.Settings.Vibration);
 }
 
 int GameManager::LevelNumber(int index) const {

@@ -48,4 +48,12 @@ public:
     // goes on from the first level after the last. Null, with an error, when
     // the scene lists no level or the entry at that index is empty.
     Level* GetLevel() const;
+
+protected:
+    void Start() override;
+
+private:
+    // The settings take effect: the world's sound is muted without Sound,
+    // and nothing vibrates without Vibration.
+    void ApplySettings() const;
 };

@@ -9,6 +9,8 @@
 #include "app/session/input_script.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_device.h"
+#include "game/common/game_setting.h"
+#include "game/flow/game_manager.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ TEST_P(LevelSoundTest, TheReplayIsHeardInOrder) {
     ASSERT_TRUE(game.Load());
     ASSERT_TRUE(game.ChooseLevel(c.level, problem)) << problem;
     engine::AudioSystem& audio = game.world().State<engine::AudioSystem>();
-    audio.SetMuted(c.muted);
+    // The player's sound setting, as the home screen's toggle switches it.
+    GameManager::Instance()->ChangeSetting(GameSetting::Sound, !c.muted);
 
     game.Play(*script, GameSession::DefaultFrames(*script));
     // The end's own sounds and the dance that follows.

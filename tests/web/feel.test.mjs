@@ -85,3 +85,23 @@ for (const { replay, state, felt } of feltCases) {
     await context.close();
   });
 }
+
+// The home screen's vibration toggle, switched off, is kept by the page and
+// silences the phone on a death and on a win alike.
+test("with vibration switched off nothing vibrates", async () => {
+  const { context, page, touch, problems } = await openRecording("");
+  await waitForState(page, "home");
+  const toggle = await page.evaluate(() => Module.objectToPage("Vibration"));
+  assert.ok(toggle, "the home screen shows no vibration toggle");
+  await page.touchscreen.tap(toggle.x + toggle.width / 2, toggle.y + toggle.height / 2);
+  await page.waitForTimeout(300);
+  for (const { replay, state } of feltCases) {
+    await page.goto(server.address + "?level=1&hold");
+    await page.waitForFunction(() => typeof window.Module?.holdAt === "function", null, { timeout: 30000 });
+    await playReplay(page, touch, replayOf(1, replay));
+    await waitForState(page, state, 60000);
+    assert.deepEqual(await page.evaluate(() => window.vibrations), [], `${replay}: nothing is felt`);
+  }
+  assert.deepEqual(problems, []);
+  await context.close();
+});

@@ -17,7 +17,8 @@ public:
 
     // The document in `file`. Throws SceneFileError naming `usedAt` (or the
     // file itself, when `usedAt` names no file) when the file does not exist,
-    // and naming the file when it is not valid JSON.
+    // and naming the file when it is past SceneFileLimits' size or objects or
+    // is not valid JSON.
     const nlohmann::json& Load(const std::string& file, const SceneFileLocation& usedAt);
 
     std::string DisplayPath(const std::string& file) const { return assets_.DisplayPath(file); }

@@ -16,6 +16,8 @@ using Json = nlohmann::json;
 // NOLINTNEXTLINE(bugprone-exception-escape)
 class DocumentBuilder {
 public:
+    explicit DocumentBuilder(std::size_t maxObjects) : maxObjects_(maxObjects) {}
+
     bool null() { return Add(Json(nullptr)); }
     bool boolean(bool value) { return Add(Json(value)); }
     bool number_integer(Json::number_integer_t value) { return Add(Json(value)); }
@@ -52,6 +54,7 @@ public:
 
     Json TakeDocument() { return std::move(document_); }
     std::string TakeProblem() { return std::move(problem_); }
+    bool tooManyObjects() const { return tooManyObjects_; }
 
 private:
     struct Level {
@@ -60,8 +63,22 @@ private:
     };
 
     bool Add(Json value) {
+        if (!Admit()) {
+            return false;
+        }
         Place(std::move(value));
         return true;
+    }
+
+    // Whether the value about to be placed still fits: anything does, but an
+    // element of the top-level "objects" list past the most allowed.
+    bool Admit() {
+        if (open_.size() != 2 || !open_[0].value->is_object() || open_[0].key != "objects" ||
+            !open_[1].value->is_array() || open_[1].value->size() < maxObjects_) {
+            return true;
+        }
+        tooManyObjects_ = true;
+        return false;
     }
 
     Json* Place(Json value) {
@@ -81,6 +98,9 @@ private:
         if (static_cast<int>(open_.size()) >= JsonReader::kMaxDepth) {
             return Fail("values are nested more than " + std::to_string(JsonReader::kMaxDepth) +
                         " deep in " + Path());
+        }
+        if (!Admit()) {
+            return false;
         }
         Json* placed = Place(std::move(container));
         open_.push_back({placed, {}});
@@ -111,36 +131,23 @@ private:
         return path.front() == '.' ? path.substr(1) : path;
     }
 
+    std::size_t maxObjects_;
     Json document_;
     std::vector<Level> open_;
     std::string problem_;
+    bool tooManyObjects_ = false;
 };
 
 }  // namespace
 
-std::optional<nlohmann::json> JsonReader::Parse(std::string_view text, std::string& problem) {
-    DocumentBuilder builder;
+std::optional<nlohmann::json> JsonReader::Parse(std::string_view text, Problem& problem,
+                                                std::size_t maxObjects) {
+    DocumentBuilder builder(maxObjects);
     if (!Json::sax_parse(text, &builder)) {
-        problem = builder.TakeProblem();
+        problem = {builder.TakeProblem(), builder.tooManyObjects()};
         return std::nullopt;
     }
     return builder.TakeDocument();
-}
-
-std::string JsonReader::Quote(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            quoted += "\\u00";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0xf];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
 }
 
 }  // namespace engine

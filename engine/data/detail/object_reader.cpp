@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/data/scene_file_limits.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_type_of.h"
@@ -66,6 +67,11 @@ std::string LastSegment(const std::string& id) {
 }
 
 }  // namespace
+
+std::string ObjectReader::TooManyObjects() {
+    return "expected at most " + std::to_string(SceneFileLimits::kMaxObjects) +
+           " objects in one scene or prefab, counting every prefab instance's";
+}
 
 void ObjectReader::CheckDocument(const Json& document, const std::string& displayFile,
                                  const std::vector<std::string>& keys) {
@@ -181,16 +187,22 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
                                 ObjectTable& table, std::vector<std::string>& chain) {
     const SceneFileLocation prefabWhere = AtField(where, "prefab");
     const std::string file = FieldReader::PrefabFile(object["prefab"], prefabWhere);
-    if (Contains(chain, file)) {
-        std::vector<std::string> cycle;
-        cycle.reserve(chain.size() + 1);
+    const bool cycle = Contains(chain, file);
+    // The chain's first file is the one being read, not a prefab placed.
+    if (cycle || chain.size() > SceneFileLimits::kMaxPrefabDepth) {
+        std::vector<std::string> links;
+        links.reserve(chain.size() + 1);
         for (const std::string& link : chain) {
-            cycle.push_back(documents_.DisplayPath(link));
+            links.push_back(documents_.DisplayPath(link));
         }
-        cycle.push_back(documents_.DisplayPath(file));
-        SceneFileError::Throw(prefabWhere,
-                              "expected a prefab that does not contain itself, found the cycle " +
-                                  Join(cycle, " -> "));
+        links.push_back(documents_.DisplayPath(file));
+        SceneFileError::Throw(
+            prefabWhere,
+            cycle ? "expected a prefab that does not contain itself, found the cycle " +
+                        Join(links, " -> ")
+                  : "expected prefabs placed at most " +
+                        std::to_string(SceneFileLimits::kMaxPrefabDepth) +
+                        " deep inside each other, found the chain " + Join(links, " -> "));
     }
     const Json& document = documents_.Load(file, prefabWhere);
     CheckPrefab(document, documents_.DisplayPath(file));
@@ -220,7 +232,7 @@ void ObjectReader::ReadInstance(const Json& object, const std::string& writtenId
 
 void ObjectReader::ReadProperties(const Json& object, ObjectRecipe& recipe,
                                   const SceneFileLocation& where, const IdScope& scope) {
-    const FieldReader reader(scope, assets_, documents_.source());
+    const FieldReader reader(scope, assets_, documents_.source(), valuesRead_);
     const auto read = [&](const char* key, const FieldType& type) -> std::optional<FieldValue> {
         if (!object.contains(key)) {
             return std::nullopt;
@@ -284,7 +296,7 @@ std::vector<ComponentRecipe> ObjectReader::ReadComponents(const Json& object,
             AtField(where, "components"),
             "expected a list of components, found " + FieldReader::Describe(list));
     }
-    const FieldReader reader(scope, assets_, documents_.source());
+    const FieldReader reader(scope, assets_, documents_.source(), valuesRead_);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& component = list[i];
         SceneFileLocation componentWhere = where;
@@ -328,7 +340,7 @@ void ObjectReader::ApplyOverrides(const Json& overrides, std::size_t firstIndex,
                               "expected an object of overrides by component, found " +
                                   FieldReader::Describe(overrides));
     }
-    const FieldReader reader(scope, assets_, documents_.source());
+    const FieldReader reader(scope, assets_, documents_.source(), valuesRead_);
     const std::string instanceId = table.objects[firstIndex].id;
     for (const auto& [key, fields] : overrides.items()) {
         SceneFileLocation overrideWhere = where;
@@ -371,10 +383,8 @@ std::vector<const Field*> ObjectReader::FieldsOf(const ComponentType& type) {
 }
 
 void ObjectReader::Add(ObjectTable& table, ObjectRecipe recipe, const SceneFileLocation& where) {
-    if (table.objects.size() >= kMaxObjects) {
-        SceneFileError::Throw(
-            where, "expected at most " + std::to_string(kMaxObjects) +
-                       " objects in one scene or prefab, counting every prefab instance's");
+    if (table.objects.size() >= SceneFileLimits::kMaxObjects) {
+        SceneFileError::Throw(where, TooManyObjects());
     }
     if (!table.indexById.emplace(recipe.id, table.objects.size()).second) {
         SceneFileError::Throw(AtField(where, "id"), "expected an id no other object has, found \"" +

@@ -19,17 +19,17 @@ namespace engine {
 // instance's own settings and overrides applied. Throws SceneFileError.
 class ObjectReader {
 public:
-    // More objects than this in one table is taken for a runaway prefab
-    // structure rather than a level.
-    static constexpr std::size_t kMaxObjects = 20000;
-
     ObjectReader(DocumentCache& documents, ComponentSamples& samples, AssetUses& assets)
         : documents_(documents), samples_(samples), assets_(assets) {}
 
-    // `chain` lists the prefab files being expanded, outermost first, so a
-    // prefab that ends up containing itself is caught.
+    // `chain` lists the file being read and the prefab files being expanded
+    // in it, outermost first, so a prefab that ends up containing itself, or
+    // prefabs nested past SceneFileLimits::kMaxPrefabDepth, are caught.
     void ReadList(const nlohmann::json& objects, const std::string& file, const IdScope& scope,
                   ObjectTable& table, std::vector<std::string>& chain);
+
+    // The problem of a table past SceneFileLimits::kMaxObjects.
+    static std::string TooManyObjects();
 
     // A file is an object with "format": 1, a list of "objects" and nothing
     // but `keys` besides.
@@ -61,6 +61,8 @@ private:
     DocumentCache& documents_;
     ComponentSamples& samples_;
     AssetUses& assets_;
+    // Across every table of the load.
+    std::size_t valuesRead_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/data/detail/document_cache.h"
 #include "engine/data/detail/object_reader.h"
 #include "engine/data/detail/reference_checker.h"
+#include "engine/data/detail/single_copy_checker.h"
 #include "engine/data/detail/world_bound_checker.h"
 #include "engine/data/field_reader.h"
 #include "engine/scene/scene_object.h"
@@ -121,6 +122,7 @@ SceneDescription SceneFileReader::ReadOrThrow(const std::string& file) const {
     }
 
     ReadTemplates(documents, objects, assets, description);
+    SingleCopyChecker::Check(description);
     ReferenceChecker(description, samples).Check();
     WorldBoundChecker::Check(description);
     return description;
@@ -138,6 +140,7 @@ SceneDescription SceneFileReader::ReadTemplateOrThrow(const std::string& prefab)
     SceneDescription description;
     description.scene.file = file;
     ReadTemplates(documents, objects, assets, description);
+    SingleCopyChecker::Check(description);
     ReferenceChecker(description, samples).Check();
     WorldBoundChecker::Check(description);
     return description;

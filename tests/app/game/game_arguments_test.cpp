@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -77,12 +78,25 @@ TEST(GameArgumentsTest, BadArgumentsSayWhatIsWrong) {
          "seen, not \"720x63\""},
         {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not \"-1\""},
         {{"--screenshot", "out.png"}, "--screenshot needs --frames, which says the frame to write"},
+        {{"--frames", "1", "--screenshot", "shots/.png"},
+         "--screenshot takes the .png file to write, not \"shots/.png\""},
     };
     for (const auto& [arguments, expected] : cases) {
         std::string problem;
         EXPECT_FALSE(Parse(arguments, problem).has_value()) << expected;
         EXPECT_EQ(problem, expected);
     }
+}
+
+TEST(GameArgumentsTest, AScreenshotOverAFolderIsRefused) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "game_arguments_test_shots.png";
+    std::filesystem::create_directories(folder);
+    std::string problem;
+    EXPECT_FALSE(Parse({"--frames", "1", "--screenshot", folder.c_str()}, problem).has_value());
+    EXPECT_EQ(problem, "--screenshot takes the .png file to write, not the folder \"" +
+                           folder.string() + "\"");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -200,4 +200,26 @@ TEST(GameTest, AScreenshotThatCannotBeWrittenStopsTheGameAtOnce) {
     std::filesystem::remove_all(folder);
 }
 
+// A full disk once left a cut-off PNG, printed nothing and exited with 0.
+TEST(GameTest, AScreenshotOnAFullDiskFailsAndExitsWithOne) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("game_test_full_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink("/dev/full", folder / "full.png");
+
+    const CommandRun run =
+        RunGame("--size 90x160 --frames 2 --screenshot " + (folder / "full.png").string(),
+                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output,
+              "[info] Audio: no sound device; the game plays silently\n"
+              "[error] Screenshot: cannot write " +
+                  (folder / "full.png").string() + ": No space left on device\n");
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(RunnerProfileTest, ABadProfileIsReportedAndSetAsideAndTheRunGoesOn) {
     std::ofstream(Profile()) << "{\"format\": 1, \"Level\": ";
     const CommandRun run = Run("assets/scenes/game.json --frames 30 --profile " + Profile());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output.rfind("[frame 0] warning: " + Profile() +
+    // Read with the scene, so said on standard error as the load's own lines are.
+    EXPECT_EQ(run.output.rfind("[warning] " + Profile() +
                                    ": cut short after byte 23, starting from the first level\n",
                                0),
               0u)

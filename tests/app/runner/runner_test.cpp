@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/command_run.h"
@@ -13,6 +16,14 @@ using engine::test::RunCommand;
 
 CommandRun RunRunner(const std::string& arguments) {
     return RunCommand(std::string(RUNNER_PATH) + " " + arguments);
+}
+
+// The runner's standard output alone, or its standard error alone.
+CommandRun RunRunnerOutput(const std::string& arguments) {
+    return RunCommand("{ " + std::string(RUNNER_PATH) + " " + arguments + " 2>/dev/null; }");
+}
+CommandRun RunRunnerErrors(const std::string& arguments) {
+    return RunCommand("{ " + std::string(RUNNER_PATH) + " " + arguments + " 2>&1 >/dev/null; }");
 }
 
 TEST(RunnerTest, LoadsTheDemoSceneAndStepsTheFramesAsked) {
@@ -42,25 +53,24 @@ TEST(RunnerTest, SceneFilesCanNameTheLibrarysComponents) {
 
 TEST(RunnerTest, ALoadErrorIsPrintedAndExitsWithOne) {
     const std::pair<std::string, std::string> cases[] = {
-        {"assets/scenes/none.json",
-         "[frame 0] error: assets/scenes/none.json: there is no such file\n"},
+        {"assets/scenes/none.json", "[error] assets/scenes/none.json: there is no such file\n"},
         {"tests/app/runner/fixtures/unknown_component.json",
-         "[frame 0] error: tests/app/runner/fixtures/unknown_component.json: object \"guard\", "
+         "[error] tests/app/runner/fixtures/unknown_component.json: object \"guard\", "
          "component \"Gaurd\": expected a registered component type, found an unknown one\n"},
         // Poses that once overflowed the physics tree's build.
         {"tests/app/runner/fixtures/far_out.json",
-         "[frame 0] error: tests/app/runner/fixtures/far_out.json: object \"far\", field "
+         "[error] tests/app/runner/fixtures/far_out.json: object \"far\", field "
          "\"position\": expected a position within 1000000 of the origin on each axis once its "
          "parents are applied, found [-1.8e+38, 0, 0]\n"},
         {"tests/app/runner/fixtures/scaled_parent_and_child.json",
-         "[frame 0] error: tests/app/runner/fixtures/scaled_parent_and_child.json: object "
+         "[error] tests/app/runner/fixtures/scaled_parent_and_child.json: object "
          "\"giant\", field \"scale\": expected a scale of at most 1000000 on each axis once its "
          "parents' are applied, found [1e+37, 1e+37, 1e+37]\n"},
         // The path is taken as given, never with ".json" added.
-        {"README.md", "[frame 0] error: README.md: expected a scene file ending in .json\n"},
-        {"assets/scenes", "[frame 0] error: assets/scenes: is a folder, not a scene file\n"},
+        {"README.md", "[error] README.md: expected a scene file ending in .json\n"},
+        {"assets/scenes", "[error] assets/scenes: is a folder, not a scene file\n"},
         {"tests/app/runner/fixtures/bad/invalid_json.json",
-         "[frame 0] error: tests/app/runner/fixtures/bad/invalid_json.json: expected valid JSON: "
+         "[error] tests/app/runner/fixtures/bad/invalid_json.json: expected valid JSON: "
          "parse error at line 3, column 1: syntax error while parsing value - unexpected end "
          "of input; expected '[', '{', or a literal\n"},
     };
@@ -105,11 +115,22 @@ TEST(RunnerTest, HostileScenesAreRefusedWithOneErrorAndNothingBuilt) {
              "object of a prefab is its only root"},
         {"layer_out_of_range.json",
          "field \"ignoreLayerCollisions[1][1]\": expected a layer from 0 to 31, found 40"},
+        // A second manager destroys its own object on waking.
+        {"two_tick_managers.json",
+         "object \"more_ticks\", component \"TickManager\": expected one TickManager in a "
+         "scene, found a second: the first is on object \"ticks\""},
+        // Lenses that passed and drew nothing a player could use.
+        {"field_of_view_straight.json",
+         "object \"camera\", component \"Camera\", field \"fieldOfView\": expected a value from "
+         "1 to 179, found 180"},
+        {"field_of_view_huge.json",
+         "object \"camera\", component \"Camera\", field \"fieldOfView\": expected a value from "
+         "1 to 179, found 1e+30"},
     };
     for (const auto& [file, problem] : cases) {
         const CommandRun run = RunRunner(kBad + file);
         EXPECT_EQ(run.exitCode, 1) << file;
-        EXPECT_EQ(run.output, "[frame 0] error: " + kBad + file + ": " + problem + "\n");
+        EXPECT_EQ(run.output, "[error] " + kBad + file + ": " + problem + "\n");
     }
 }
 
@@ -140,7 +161,7 @@ TEST(RunnerTest, ScenesMissingARequiredReferenceAreRefusedBeforeAnythingRuns) {
     for (const auto& [file, problem] : cases) {
         const CommandRun run = RunRunner(kRequired + file);
         EXPECT_EQ(run.exitCode, 1) << file;
-        EXPECT_EQ(run.output, "[frame 0] error: " + kRequired + file + ": " + problem + "\n");
+        EXPECT_EQ(run.output, "[error] " + kRequired + file + ": " + problem + "\n");
     }
 }
 
@@ -175,8 +196,35 @@ TEST(RunnerTest, AFolderNamedLikeASceneFileIsSaidToBeAFolder) {
     const CommandRun run = RunRunner(folder.string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output,
-              "[frame 0] error: " + folder.generic_string() + ": is a folder, not a scene file\n");
+              "[error] " + folder.generic_string() + ": is a folder, not a scene file\n");
     std::filesystem::remove_all(folder.parent_path());
+}
+
+// The load's error goes to standard error, as the game window writes it;
+// the log of the run alone is standard output. The runner once printed its
+// load errors among the log.
+TEST(RunnerTest, ALoadErrorGoesToStandardErrorAndTheLogToStandardOutput) {
+    const CommandRun failed = RunRunnerOutput("assets/scenes/none.json");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.output, "");
+    const CommandRun error = RunRunnerErrors("assets/scenes/none.json");
+    EXPECT_EQ(error.output, "[error] assets/scenes/none.json: there is no such file\n");
+
+    const CommandRun ran = RunRunnerOutput("assets/scenes/demo.json --frames 1");
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_EQ(ran.output,
+              "[frame 0] info: Loaded assets/scenes/demo.json: 6 objects\n"
+              "[frame 1] info: Ran 1 frames, 0.02 s of game time\n");
+}
+
+TEST(RunnerTest, HelpDescribesTheOptionsAndTheLimitsAndExitsWithZero) {
+    const CommandRun run = RunRunner("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.rfind("usage: runner <scene.json>", 0), 0u) << run.output;
+    for (const char* part : {"--frames N", "--seed S", "--replay FILE", "--level K", "16 MiB",
+                             "20000", "32 deep", "216000", "Exit codes"}) {
+        EXPECT_NE(run.output.find(part), std::string::npos) << part;
+    }
 }
 
 TEST(RunnerTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
@@ -274,6 +322,10 @@ TEST(RunnerReplayTest, ABadReplayOrLevelIsNamedAndExitsWithTwoBeforeAnythingRuns
         {"--replay " + kReplays + "pixels_not_numbers.txt",
          kReplays + "pixels_not_numbers.txt: line 1: expected the pointer's x and y in screen "
                     "pixels, found \"0x1F\""},
+        // Once a valid replay that kept the runner stepping for seventeen hours.
+        {"--replay " + kReplays + "past_an_hour.txt",
+         kReplays + "past_an_hour.txt: line 3: expected a frame number from 1 to 216000 (an "
+                    "hour of play), found \"2147483647\""},
         {"--replay " + kReplays.substr(0, kReplays.size() - 1),
          kReplays.substr(0, kReplays.size() - 1) + ": is a folder, not an input script"},
         {"--level 13", "--level 13: the scene has levels 1 to 12"},
@@ -287,10 +339,37 @@ TEST(RunnerReplayTest, ABadReplayOrLevelIsNamedAndExitsWithTwoBeforeAnythingRuns
     }
 }
 
+// A replay saved with CR line ends once read as one long comment and played
+// nothing; with a byte order mark its first line was refused.
+TEST(RunnerReplayTest, AReplayPlaysTheSameWhateverItsLineEnds) {
+    const std::string level = kGame + " --level 1 --replay ";
+    const CommandRun asSaved = RunRunnerOutput(level + "tests/levels/level_01_win.txt");
+    ASSERT_EQ(asSaved.exitCode, 0);
+    const std::string outcome = asSaved.output.substr(asSaved.output.rfind("outcome: "));
+    ASSERT_EQ(outcome.rfind("outcome: won at frame ", 0), 0u) << outcome;
+
+    std::ifstream saved("tests/levels/level_01_win.txt", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(saved), {}};
+    const std::filesystem::path copy = std::filesystem::temp_directory_path() /
+                                       ("runner_test_line_ends_" + std::to_string(getpid()));
+    for (const auto& [start, end] :
+         {std::pair<std::string, std::string>{"", "\r"}, {"", "\r\n"}, {"\xef\xbb\xbf", "\n"}}) {
+        std::string converted = start;
+        for (const char c : text) {
+            converted += c == '\n' ? end : std::string(1, c);
+        }
+        std::ofstream(copy, std::ios::binary) << converted;
+        const CommandRun run = RunRunnerOutput(level + copy.string());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output.substr(run.output.rfind("outcome: ")), outcome);
+    }
+    std::filesystem::remove(copy);
+}
+
 TEST(RunnerReplayTest, ASceneErrorWithAReplayStillExitsWithOne) {
     const CommandRun run = RunRunner("assets/scenes/none.json --replay " + kReplays + "walk.txt");
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_EQ(run.output, "[frame 0] error: assets/scenes/none.json: there is no such file\n");
+    EXPECT_EQ(run.output, "[error] assets/scenes/none.json: there is no such file\n");
 }
 
 }  // namespace

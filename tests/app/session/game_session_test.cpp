@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -238,7 +237,9 @@ TEST_F(GameSessionTest, AScenePreparedFromABrokenFileIsNoneWithItsOneError) {
     EXPECT_EQ(log.Entries().size(), 1u);
 }
 
-TEST(GameSessionFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEventWithoutOverflowing) {
+// A replay may ask for no more than an hour of play, so the default run
+// ends within an hour and ten seconds of it.
+TEST(GameSessionFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEvent) {
     std::string problem;
     const auto frames = [&problem](const std::string& text) {
         const std::optional<InputScript> script = InputScript::Parse(text, problem);
@@ -247,7 +248,7 @@ TEST(GameSessionFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEventWithoutOv
     };
     EXPECT_EQ(frames(""), 600);
     EXPECT_EQ(frames("5 press 0 0\n90 release 0 0\n"), 690);
-    EXPECT_EQ(frames("2147483600 press 0 0\n"), std::numeric_limits<int>::max());
+    EXPECT_EQ(frames("216000 press 0 0\n"), 216600);
 }
 
 TEST(ReplayOutcomeLineTest, SaysHowAndWhenTheGameEnded) {

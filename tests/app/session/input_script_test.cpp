@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/platform/quoted_text.h"
+
 namespace {
 
 using Kind = InputScript::Event::Kind;
@@ -97,14 +99,20 @@ TEST(InputScriptTest, AnEmptyScriptHasNoEvents) {
     EXPECT_EQ(script->lastFrame(), 0);
 }
 
+const std::string kFrame = "line 1: expected a frame number from 1 to 216000 (an hour of play), ";
+
 TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndSaysWhatWasExpected) {
     const std::pair<std::string, std::string> cases[] = {
-        {"tap 1 2", "line 1: expected a frame number of 1 or more, found \"tap\""},
-        {"# ok\n0 down 1 2", "line 2: expected a frame number of 1 or more, found \"0\""},
-        {"-3 down 1 2", "line 1: expected a frame number of 1 or more, found \"-3\""},
-        {"2.5 down 1 2", "line 1: expected a frame number of 1 or more, found \"2.5\""},
-        {"99999999999 down 1 2",
-         "line 1: expected a frame number of 1 or more, found \"99999999999\""},
+        {"tap 1 2", kFrame + "found \"tap\""},
+        {"# ok\n0 down 1 2",
+         "line 2: expected a frame number from 1 to 216000 (an hour of "
+         "play), found \"0\""},
+        {"-3 down 1 2", kFrame + "found \"-3\""},
+        {"2.5 down 1 2", kFrame + "found \"2.5\""},
+        {"99999999999 down 1 2", kFrame + "found \"99999999999\""},
+        // A replay that once kept the runner stepping for seventeen hours.
+        {"216001 down 1 2", kFrame + "found \"216001\""},
+        {"2147483647 up 0 0", kFrame + "found \"2147483647\""},
         {"5",
          "line 1: expected down, move, up, press, drag, release or screenshot after the frame, "
          "found the end of "
@@ -130,6 +138,11 @@ TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndSaysWhatWasExpected) {
         {"5 screenshot", "line 1: expected the .png file to write, found the end of the line"},
         {"5 screenshot shot.jpg", "line 1: expected the .png file to write, found \"shot.jpg\""},
         {"5 screenshot .png", "line 1: expected the .png file to write, found \".png\""},
+        {"5 screenshot shots/.png",
+         "line 1: expected the .png file to write, found \"shots/.png\""},
+        // The system would be handed "a", not the name written.
+        {std::string("5 screenshot a\0b.png", 20),
+         "line 1: expected the .png file to write, found \"a\\u0000b.png\""},
         {"10 down 1 2\n\n9 up 1 2", "line 3: frame 9 comes after frame 10; frames never go back"},
     };
     for (const auto& [text, expected] : cases) {
@@ -137,6 +150,64 @@ TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndSaysWhatWasExpected) {
         EXPECT_FALSE(InputScript::Parse(text, problem).has_value()) << text;
         EXPECT_EQ(problem, expected) << text;
     }
+}
+
+// Whatever a bad word holds, the problem stays one short line a terminal
+// shows as it is.
+TEST(InputScriptTest, ABadWordIsQuotedAsAnExcerptWithItsOddBytesEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"5 " + std::string(10 << 20, 'w') + " 1 2",
+         "line 1: expected down, move, up, press, drag, release or screenshot after the frame, "
+         "found \"" +
+             std::string(40, 'w') + "...\""},
+        {std::string("5 \x1b[2J\xff\xfe\x00 1 2", 13),
+         "line 1: expected down, move, up, press, drag, release or screenshot after the frame, "
+         "found \"\\u001b[2J\\xff\\xfe\\u0000\""},
+        {"9 down 1 " + std::string(100, '7') + "x",
+         "line 1: expected the pointer's x and y in "
+         "screen pixels, found \"" +
+             std::string(40, '7') + "...\""},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string problem;
+        EXPECT_FALSE(InputScript::Parse(text, problem).has_value());
+        EXPECT_EQ(problem, expected);
+    }
+}
+
+// A script saved on any system plays the same: LF, CR and CRLF each end a
+// line, and a byte order mark before the first is skipped. CR alone once
+// made the whole file one comment that played nothing.
+TEST(InputScriptTest, EveryLineEndPlaysTheSameAndABomIsSkipped) {
+    const std::string lines[] = {"# tap", "3 down 1 2", "", "4 up 1 2"};
+    for (const std::string end : {"\n", "\r", "\r\n"}) {
+        for (const std::string start : {"", "\xef\xbb\xbf"}) {
+            std::string text = start;
+            for (const std::string& line : lines) {
+                text += line + end;
+            }
+            std::string problem;
+            const std::optional<InputScript> script = InputScript::Parse(text, problem);
+            ASSERT_TRUE(script.has_value()) << problem;
+            ASSERT_EQ(script->events().size(), 2u);
+            EXPECT_EQ(script->events()[0].kind, Kind::Down);
+            EXPECT_EQ(script->lastFrame(), 4);
+
+            EXPECT_FALSE(InputScript::Parse(text + "5 wave 1 2" + end, problem).has_value());
+            EXPECT_EQ(problem.substr(0, 8), "line 5: ");
+        }
+    }
+}
+
+TEST(InputScriptTest, AScreenshotOverAFolderIsRefused) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "input_script_test_shots.png";
+    std::filesystem::create_directories(folder);
+    std::string problem;
+    EXPECT_FALSE(InputScript::Parse("5 screenshot " + folder.string(), problem).has_value());
+    EXPECT_EQ(problem, "line 1: expected the .png file to write, found the folder " +
+                           engine::QuotedText::Excerpt(folder.string()));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(InputScriptTest, LoadReadsAFileAndPutsItsPathBeforeAProblem) {
@@ -154,6 +225,24 @@ TEST(InputScriptTest, LoadReadsAFileAndPutsItsPathBeforeAProblem) {
     const std::optional<InputScript> script = InputScript::Load(path.string(), problem);
     ASSERT_TRUE(script.has_value()) << problem;
     EXPECT_EQ(script->events().size(), 2u);
+    std::filesystem::remove(path);
+}
+
+// A file of nothing but comments once took half a gigabyte to read.
+TEST(InputScriptTest, LoadRefusesAFileOverTheLimitUnread) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "input_script_test_large.txt";
+    std::ofstream(path) << "3 down 1 2\n";
+    std::filesystem::resize_file(path, InputScript::kMaxFileBytes + 1);
+    std::string problem;
+    EXPECT_FALSE(InputScript::Load(path.string(), problem).has_value());
+    EXPECT_EQ(problem, path.string() +
+                           ": expected an input script of at most 16 MiB, found one of " +
+                           std::to_string(InputScript::kMaxFileBytes + 1) + " bytes");
+
+    const std::string tap = "3 down 1 2\n";
+    std::ofstream(path) << tap << std::string(InputScript::kMaxFileBytes - tap.size(), ' ');
+    EXPECT_TRUE(InputScript::Load(path.string(), problem).has_value()) << problem;
     std::filesystem::remove(path);
 }
 

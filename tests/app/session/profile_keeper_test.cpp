@@ -13,6 +13,7 @@
 #include "app/session/game_session.h"
 #include "app/session/input_script.h"
 #include "app/session/profile_file.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/log_capture.h"
 #include "game/common/profile_json.h"
 #include "game/flow/game_controller.h"
@@ -104,6 +105,8 @@ TEST_F(ProfileKeeperTest, ASavedProfileStartsAtItsLevelWithItsProgressAndSetting
     EXPECT_EQ(run.Profile(), saved);
     EXPECT_FALSE(GameManager::Settings().Sound);
     run.session.world().StepFrames(kBuilt);
+    EXPECT_TRUE(run.session.world().State<engine::AudioSystem>().muted())
+        << "a saved setting takes effect from the first frame";
     EXPECT_EQ(run.LevelOnScreen(), 5);
     EXPECT_EQ(Saved(), saved);
 }

@@ -27,6 +27,12 @@ using Notify = PoolItemNotificationType;
 // Runs the routines the tests hand it.
 class Runner : public engine::Behaviour {};
 
+// A manager: a scene holds one.
+class OnlyOne : public engine::Behaviour {
+public:
+    static constexpr bool kOnePerScene = true;
+};
+
 class FastPoolTest : public engine::test::WorldFixture {
 protected:
     FastPoolTest() {
@@ -108,6 +114,33 @@ TEST_F(FastPoolTest, PoolWithoutTemplateIsInvalid) {
     EXPECT_FALSE(pool.IsValid());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Creating pool with null prefab!"));
     EXPECT_EQ(root->transform()->childCount(), 0);
+}
+
+// A copy of a manager destroys itself as it wakes, and the pooled copy with
+// it: such a template makes no pool at all.
+TEST_F(FastPoolTest, ATemplateHoldingAManagerMakesNoPool) {
+    SceneObject* part = SceneObject::CreateTemplate("Brain");
+    part->transform()->SetParent(bullet->transform());
+    part->AddComponent<OnlyOne>();
+    FastPool pool(bullet, root->transform(), true, 3, 0);
+    EXPECT_FALSE(pool.IsValid());
+    EXPECT_EQ(root->transform()->childCount(), 0);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries().front().message.find("which a scene holds only once, on 'Brain'"),
+              std::string::npos)
+        << log.Entries().front().message;
+}
+
+TEST_F(FastPoolTest, APreloadMakesAtMostTwentyThousandObjects) {
+    for (int i = 0; i < 9; ++i) {
+        SceneObject::CreateTemplate("Part")->transform()->SetParent(bullet->transform());
+    }
+    FastPool pool(bullet, root->transform(), false, 10000, 0);
+    EXPECT_TRUE(pool.IsValid());
+    EXPECT_EQ(pool.Cached(), 2000);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "The pool of Bullet preloads 2000 copies, not 10000: each holds 10 "
+                             "objects, and a pool preloads at most 20000"));
 }
 
 TEST_F(FastPoolTest, ParentsAndPosesFollowWhereTheObjectComesFrom) {

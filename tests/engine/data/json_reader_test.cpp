@@ -13,13 +13,14 @@ std::string Nested(int depth) {
 }
 
 TEST(JsonReaderTest, ReadsDocumentsWithinTheDepthLimit) {
-    std::string problem;
+    JsonReader::Problem problem;
     const auto document =
         JsonReader::Parse(R"({ "a": [1, 2.5, "x", null, true, { "b": {} }] })", problem);
-    ASSERT_TRUE(document.has_value()) << problem;
+    ASSERT_TRUE(document.has_value()) << problem.text;
     EXPECT_EQ((*document)["a"][1], 2.5);
     EXPECT_EQ((*document)["a"][5]["b"], nlohmann::json::object());
-    EXPECT_TRUE(JsonReader::Parse(Nested(JsonReader::kMaxDepth), problem).has_value()) << problem;
+    EXPECT_TRUE(JsonReader::Parse(Nested(JsonReader::kMaxDepth), problem).has_value())
+        << problem.text;
 }
 
 TEST(JsonReaderTest, RefusesWhatTheFileCannotMean) {
@@ -49,10 +50,26 @@ TEST(JsonReaderTest, RefusesWhatTheFileCannotMean) {
          "of input; expected '[', '{', or a literal"},
     };
     for (const Case& c : cases) {
-        std::string problem;
+        JsonReader::Problem problem;
         EXPECT_FALSE(JsonReader::Parse(c.text, problem).has_value()) << c.text;
-        EXPECT_EQ(problem, c.problem) << c.text.substr(0, 80);
+        EXPECT_EQ(problem.text, c.problem) << c.text.substr(0, 80);
+        EXPECT_FALSE(problem.tooManyObjects);
     }
+}
+
+// The read stops at the first object past the limit, wherever the rest of
+// the file would lead; only the top-level list counts.
+TEST(JsonReaderTest, StopsAtTheFirstObjectPastTheLimit) {
+    const std::string many = R"({ "objects": [ {}, [], 3 )" + std::string(1 << 20, ' ') + "oops";
+    JsonReader::Problem problem;
+    EXPECT_FALSE(JsonReader::Parse(many, problem, 2).has_value());
+    EXPECT_TRUE(problem.tooManyObjects);
+
+    const std::string within = R"({ "objects": [ { "components": [1, 2, 3] }, {} ],
+                                     "other": [1, 2, 3] })";
+    const auto document = JsonReader::Parse(within, problem, 2);
+    ASSERT_TRUE(document.has_value()) << problem.text;
+    EXPECT_EQ((*document)["objects"].size(), 2u);
 }
 
 }  // namespace

@@ -113,6 +113,123 @@ TEST_F(BadSceneFileTest, PrefabsThatMultiplyWithoutEndAreStopped) {
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
+// A chain of prefabs, each placing the next; `depth` of them below the scene.
+MemoryAssetSource PrefabChain(int depth) {
+    MemoryAssetSource assets;
+    for (int i = 0; i < depth; ++i) {
+        const std::string inner = i + 1 == depth ? "" : R"(, { "id": "c", "parent": "p",
+            "prefab": "prefabs/p)" + std::to_string(i + 1) + R"(" })";
+        assets.Set("prefabs/p" + std::to_string(i) + ".json",
+                   R"({ "format": 1, "objects": [ { "id": "p" })" + inner + " ] }");
+    }
+    assets.Set("scenes/s.json", R"({ "format": 1, "objects": [ { "prefab": "prefabs/p0" } ] })");
+    return assets;
+}
+
+// Ten thousand prefabs, each inside the last, once overflowed the reader's
+// stack; the file chain stops at its 33rd link and is named.
+TEST_F(BadSceneFileTest, PrefabsNestedPastTheDepthLimitAreRefusedNamingTheChain) {
+    const MemoryAssetSource deepest = PrefabChain(32);
+    const std::optional<LoadedScene> loaded = SceneLoader(deepest).Load("scenes/s.json");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->objects.size(), 32u);
+
+    for (const int depth : {33, 10000}) {
+        log.Clear();
+        const MemoryAssetSource assets = PrefabChain(depth);
+        EXPECT_FALSE(SceneLoader(assets).Load("scenes/s.json").has_value());
+        std::string chain = "scenes/s.json";
+        for (int i = 0; i <= 32; ++i) {
+            chain += " -> prefabs/p" + std::to_string(i) + ".json";
+        }
+        ASSERT_EQ(log.Count(LogLevel::Error), 1) << depth;
+        EXPECT_EQ(log.Entries().back().message,
+                  "prefabs/p31.json: object \"c\", field \"prefab\": expected prefabs placed at "
+                  "most 32 deep inside each other, found the chain " +
+                      chain);
+    }
+}
+
+// Counts the files read whole, so a test can see a file refused unread.
+class CountingAssetSource : public MemoryAssetSource {
+public:
+    std::optional<std::string> Read(const std::string& path) const override {
+        ++reads;
+        return MemoryAssetSource::Read(path);
+    }
+    mutable int reads = 0;
+};
+
+// A 217 MB scene once took 2.9 GB before its objects were counted.
+TEST_F(BadSceneFileTest, AFileOverTheSizeLimitIsRefusedUnread) {
+    const std::string scene = R"({ "format": 1, "objects": [] })";
+    CountingAssetSource assets;
+    assets.Set("scenes/s.json", scene + std::string(16 * 1024 * 1024 - scene.size(), ' '));
+    EXPECT_TRUE(SceneLoader(assets).Load("scenes/s.json").has_value());
+
+    assets.Set("scenes/s.json", scene + std::string(16 * 1024 * 1024 + 1 - scene.size(), ' '));
+    assets.Set("scenes/p.json", R"({ "format": 1, "objects": [ { "prefab": "prefabs/big" } ] })");
+    assets.Set("prefabs/big.json", std::string(20 * 1024 * 1024, '['));
+    assets.reads = 0;
+    EXPECT_FALSE(SceneLoader(assets).Load("scenes/s.json").has_value());
+    EXPECT_FALSE(SceneLoader(assets).Load("scenes/p.json").has_value());
+    EXPECT_EQ(assets.reads, 1);
+    EXPECT_EQ(log.Entries(),
+              (std::vector<LogEntry>{{LogLevel::Error,
+                                      "scenes/s.json: expected a file of at most 16 MiB, found one "
+                                      "of 16777217 bytes"},
+                                     {LogLevel::Error,
+                                      "prefabs/big.json: expected a file of at most 16 MiB, found "
+                                      "one of 20971520 bytes"}}));
+}
+
+// The limit on objects stops the read at the first past it: what follows
+// is never parsed, let alone kept.
+TEST_F(BadSceneFileTest, AFileOfMoreObjectsThanTheLimitStopsAtTheFirstPastIt) {
+    std::string objects;
+    for (int i = 0; i <= 20000; ++i) {
+        objects += "{}, ";
+    }
+    MemoryAssetSource assets;
+    assets.Set("scenes/s.json", R"({ "format": 1, "objects": [ )" + objects + "not JSON");
+    EXPECT_FALSE(SceneLoader(assets).Load("scenes/s.json").has_value());
+    EXPECT_EQ(log.Entries(),
+              (std::vector<LogEntry>{{LogLevel::Error,
+                                      "scenes/s.json: object \"#20000\": expected at most 20000 "
+                                      "objects in one scene or prefab, counting every prefab "
+                                      "instance's"}}));
+}
+
+// A 2 MB prefab of one long list, placed forty times, once took 2.4 GB:
+// values are counted as they are read, every instance's included, and a
+// list is refused before room is made for it.
+TEST_F(BadSceneFileTest, ValuesPastTheLimitAreRefusedAsTheyAreRead) {
+    test::RegisterTestComponents();
+    std::string numbers = "0";
+    for (int i = 0; i < 500000; ++i) {
+        numbers += ", 0";
+    }
+    MemoryAssetSource assets;
+    assets.Set("prefabs/long.json", R"({ "format": 1, "objects": [ { "id": "long",
+        "components": [ { "type": "Guard", "numbers": [ )" +
+                                        numbers + " ] } ] } ] }");
+    std::string instances;
+    for (int i = 0; i < 40; ++i) {
+        instances += std::string(i == 0 ? "" : ", ") + R"({ "id": "i)" + std::to_string(i) +
+                     R"(", "prefab": "prefabs/long" })";
+    }
+    assets.Set("scenes/s.json", R"({ "format": 1, "objects": [ )" + instances + " ] }");
+
+    EXPECT_FALSE(SceneLoader(assets).Load("scenes/s.json").has_value());
+    EXPECT_EQ(log.Entries(),
+              (std::vector<LogEntry>{{LogLevel::Error,
+                                      "prefabs/long.json: object \"long\", component \"Guard\", "
+                                      "field \"numbers\": expected at most 1000000 field values in "
+                                      "one scene, counting every list element and every prefab "
+                                      "instance's"}}));
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , SceneFileErrorsTest,
     ::testing::Values(
@@ -215,6 +332,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "prefabs/b.json: object \"inner\", field \"prefab\": expected a prefab that "
                 "does not contain itself, found the cycle scenes/s.json -> prefabs/a.json -> "
                 "prefabs/b.json -> prefabs/a.json"},
+        // A second manager destroyed its own object on waking, and what
+        // pointed into that object then crashed the game.
+        BadFile{"TwoCopiesOfAManager",
+                Scene(R"({ "id": "books", "components": [ { "type": "Ledger" } ] },
+                         { "id": "g", "prefab": "prefabs/guard", "components": [
+                           { "type": "Ledger" } ] })"),
+                kFile + "object \"g\", component \"Ledger\": expected one Ledger in a scene, found "
+                        "a second: the first is on object \"books\""},
         BadFile{"PrefabWithTwoRoots", Scene(R"({ "id": "x", "prefab": "prefabs/two_roots" })"),
                 "prefabs/two_roots.json: object \"two\", field \"parent\": expected a parent: "
                 "the first object of a prefab is its only root"},

@@ -50,6 +50,7 @@ void RegisterTestComponents() {
     RegisterComponent<Vision>("Vision", kVisionFields);
     RegisterComponent<Guard>("Guard", kGuardFields);
     RegisterComponent<Sentry>("Sentry", kSentryFields);
+    RegisterComponent<Ledger>("Ledger");
 }
 
 }  // namespace engine::test

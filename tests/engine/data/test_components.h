@@ -65,6 +65,12 @@ public:
     float alertness = 0.0f;
 };
 
+// A manager a scene holds one of.
+class Ledger : public Behaviour {
+public:
+    static constexpr bool kOnePerScene = true;
+};
+
 // Registers the types above; each test of scene files calls it first.
 void RegisterTestComponents();
 

@@ -322,6 +322,29 @@ TEST(PhysicsWorld, LevelFansHitWhatEachRayAloneHits) {
     }
 }
 
+// A guard walked to a waypoint far out of range once cast its cone from an
+// infinite point, and the packets' check of their shared origin aborted.
+TEST(PhysicsWorld, ManyRaysFromAPointThatIsNotFiniteHitNothing) {
+    PhysicsWorld world;
+    world.Add(kUnitBox, At({0, 0, 5}), 0, false, 1);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Vector3> directions;
+    for (int i = 0; i < 40; ++i) {
+        directions.push_back(i % 2 == 0 ? Vector3(std::sin(i * 0.05f), 0, std::cos(i * 0.05f))
+                                        : Vector3(0.1f, 0.2f, 1));
+    }
+    for (const Vector3 origin : {Vector3(-inf, nan, nan), Vector3(0, 0, inf), Vector3(nan, 0, 0)}) {
+        std::vector<RayHit> hits(directions.size(), RayHit{7, {}, {}, 1.0f});
+        EXPECT_EQ(world.RaycastMany(origin, directions, 50.0f, ~0u, true, hits), 0);
+        for (const RayHit& hit : hits) {
+            EXPECT_EQ(hit.proxy, -1);
+        }
+    }
+    std::vector<RayHit> hits(directions.size());
+    EXPECT_GT(world.RaycastMany(Vector3::Zero(), directions, 50.0f, ~0u, true, hits), 0);
+}
+
 TEST(PhysicsWorld, OverlapSphereOrdersByKey) {
     PhysicsWorld world;
     world.Add(kUnitBox, At({1, 0, 0}), 0, false, 30);

@@ -168,6 +168,19 @@ TEST_F(GameControllerTest, ARebuildDuringTheWaitStopsThePendingEndScreen) {
     EXPECT_TRUE(home->IsVisible());
 }
 
+// A scene file may set the controller's level; one that holds the controller
+// itself is let go of rather than destroyed with the controller in it.
+TEST_F(GameControllerTest, ALevelHoldingTheControllerIsKeptAndAFreshOneBuilt) {
+    controller->level = controller->sceneObject()->AddComponent<Level>();
+    BuildFirstLevel();
+    EXPECT_TRUE(GameController::Instance() == controller);
+    EXPECT_FALSE(controller->sceneObject()->IsBeingDestroyed());
+    EXPECT_EQ(BuiltTemplate(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "GameController: its level 'GameController' holds the controller "
+                             "itself, so it is kept, not rebuilt"));
+}
+
 TEST_F(GameControllerTest, WithoutLevelTemplatesTheBuildLogsAndStillShowsTheHomeScreen) {
     manager->levels.clear();
     BuildFirstLevel();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/session/scene_types.h"
+#include "engine/audio/audio_system.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/common/haptics.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/ui_main_manager.h"
@@ -170,12 +172,15 @@ TEST_F(LevelSelectTest, TheTogglesSwitchTheSettingsAndShowWhichIsOn) {
     Tap("home/sound");
     EXPECT_FALSE(GameManager::Settings().Sound);
     EXPECT_TRUE(GameManager::Settings().Vibration);
+    EXPECT_TRUE(world.State<engine::AudioSystem>().muted()) << "the world's sound follows it";
     EXPECT_FALSE(loaded->Find("home/sound/on")->activeSelf());
     EXPECT_TRUE(loaded->Find("home/sound/off")->activeSelf());
     Tap("home/vibration");
     Tap("home/sound");
     EXPECT_TRUE(GameManager::Settings().Sound);
     EXPECT_FALSE(GameManager::Settings().Vibration);
+    EXPECT_FALSE(world.State<engine::AudioSystem>().muted());
+    EXPECT_FALSE(Haptics::enabled()) << "and nothing vibrates";
     EXPECT_TRUE(loaded->Find("home/sound/on")->activeSelf());
     EXPECT_TRUE(loaded->Find("home/vibration/off")->activeSelf());
     EXPECT_EQ(changes, std::vector<ProfileChange>(3, ProfileChange::Settings));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ public:
     std::optional<std::string> Read(const std::string& path) const override {
         std::optional<std::string> text = extra_.Read(path);
         return text ? text : shipped_.Read(path);
+    }
+    std::optional<std::uintmax_t> SizeOf(const std::string& path) const override {
+        std::optional<std::uintmax_t> size = extra_.SizeOf(path);
+        return size ? size : shipped_.SizeOf(path);
     }
     std::string DisplayPath(const std::string& path) const override {
         return shipped_.DisplayPath(path);
