@@ -20,6 +20,9 @@ NS_PER_UNIT = {"ns": 1.0, "us": 1.0e3, "ms": 1.0e6, "s": 1.0e9}
 #   ("counter", name, limit, unit)
 #                  our median of the counter `name` is under `limit` (None:
 #                  shown with no goal), in `unit`
+#   ("scaling", x) the peer takes at least x times as long per item as ours
+#                  times the threads ours runs on: the last number of its
+#                  name, {cores} in a name standing for the machine's count
 #   None           measured beside its peer, with no goal
 # A row whose peer is None stands alone: the whole game has no peer. A peer
 # given as a tuple of names is the sum of their medians: a floor made of
@@ -91,18 +94,30 @@ ROWS = [
      None, ("counter", "peak_mb", 64.0, "MB")),
     ("runner peak memory, stress level", "BM_RunnerPeakMemory/stress/iterations:2/real_time",
      None, ("counter", "peak_mb", None, "MB")),
+    ("level 12 frame headless, vs drawn (goal: 100,000 a second)", "BM_SimulateLevel/12",
+     "BM_DrawnLevel/12", ("under", 10000.0)),
+    ("solver plans a second, one thread", "BM_SolverThroughput/1", None,
+     ("counter", "plans_per_second", None, "plans/s")),
+    ("solver plans a second, every core", "BM_SolverThroughput/{cores}", None,
+     ("counter", "plans_per_second", None, "plans/s")),
+    ("solver on every core vs one thread", "BM_SolverThroughput/{cores}",
+     "BM_SolverThroughput/1", ("scaling", 0.75)),
 ]
 
 
 def medians(paths):
+    """The median runs by name, and the machine's processor count."""
     found = {}
+    cores = 1
     for path in paths:
         with open(path, encoding="utf-8") as results:
-            for run in json.load(results).get("benchmarks", []):
+            document = json.load(results)
+            cores = document.get("context", {}).get("num_cpus", cores)
+            for run in document.get("benchmarks", []):
                 if run.get("aggregate_name") != "median":
                     continue
                 found[run["run_name"]] = run
-    return found
+    return found, cores
 
 
 def nanoseconds(run):
@@ -116,7 +131,12 @@ def show(ns):
     return f"{ns:.2f} ns"
 
 
-def judge(goal, ours, peer):
+def threads_of(name):
+    """The thread count a benchmark's name ends with."""
+    return int(name.rsplit("/", 1)[1])
+
+
+def judge(goal, ours, peer, ours_name=""):
     """Returns the ratio shown, the goal as text and whether it is met."""
     if peer is None:
         return judge_alone(goal, ours)
@@ -129,6 +149,11 @@ def judge(goal, ours, peer):
         return f"{ours / peer:.2f} ours/peer", f"<= {goal[1]:g}", ours / peer <= goal[1]
     if kind == "under":
         return f"{peer / ours:.2f} peer/ours", f"ours < {show(goal[1])}", ours < goal[1]
+    if kind == "scaling":
+        threads = threads_of(ours_name)
+        wanted = goal[1] * threads
+        return (f"{peer / ours:.2f} peer/ours", f">= {wanted:g} ({goal[1]:g} x {threads})",
+                peer / ours >= wanted)
     per_item = ours / goal[2]
     return (f"{peer / ours:.2f} peer/ours", f"< {show(goal[1])} each ({show(per_item)})",
             per_item < goal[1])
@@ -144,11 +169,13 @@ def judge_alone(goal, ours):
 
 
 def main(paths):
-    found = medians(paths)
+    found, cores = medians(paths)
     lines = [("path", "ours (median)", "peer (median)", "ratio", "goal", "met")]
     for label, ours_name, peer_name, goal in ROWS:
-        peer_parts = () if peer_name is None else (
-            peer_name if isinstance(peer_name, tuple) else (peer_name,))
+        ours_name = ours_name.format(cores=cores)
+        peer_parts = () if peer_name is None else tuple(
+            part.format(cores=cores)
+            for part in (peer_name if isinstance(peer_name, tuple) else (peer_name,)))
         if ours_name not in found or any(part not in found for part in peer_parts):
             continue
         if goal is not None and goal[0] == "counter":
@@ -162,7 +189,7 @@ def main(paths):
             continue
         ours = nanoseconds(found[ours_name])
         peer = sum(nanoseconds(found[part]) for part in peer_parts) if peer_parts else None
-        ratio, wanted, met = judge(goal, ours, peer)
+        ratio, wanted, met = judge(goal, ours, peer, ours_name)
         verdict = "-" if met is None else ("yes" if met else "NO")
         lines.append((label, show(ours), "-" if peer is None else show(peer), ratio, wanted,
                       verdict))

@@ -89,9 +89,27 @@ void GameSession::MakeWorld() {
     outcome_ = {};
     levelFiles_.clear();
     world_ = std::make_unique<engine::World>();
-    engine::InstallStandardSystems(*world_);
+    engine::InstallStandardSystems(*world_, options_.output);
     engine::Random::InitState(options_.seed);
     used_ = false;
+}
+
+bool GameSession::SceneFileUsable() const {
+    if (assetsOnDisk_ != nullptr) {
+        if (const std::string unusable = ScenePath::Problem(options_.scene); !unusable.empty()) {
+            engine::Log::Error(unusable);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<const engine::PreparedScene> GameSession::PrepareScene() const {
+    if (!SceneFileUsable()) {
+        return nullptr;
+    }
+    engine::SceneFileError error;
+    return engine::SceneLoader(*assets_).Prepare(file_, error);
 }
 
 bool GameSession::Load() {
@@ -100,13 +118,11 @@ bool GameSession::Load() {
     }
     used_ = true;
     world_->MakeCurrent();
-    if (assetsOnDisk_ != nullptr) {
-        if (const std::string unusable = ScenePath::Problem(options_.scene); !unusable.empty()) {
-            engine::Log::Error(unusable);
-            return false;
-        }
+    if (options_.prepared != nullptr) {
+        loaded_ = engine::SceneLoader::Build(*options_.prepared);
+    } else if (SceneFileUsable()) {
+        loaded_ = engine::SceneLoader(*assets_).Load(file_);
     }
-    loaded_ = engine::SceneLoader(*assets_).Load(file_);
     if (!loaded_) {
         return false;
     }

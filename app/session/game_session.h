@@ -18,7 +18,9 @@
 #include "engine/data/asset_source.h"
 #include "engine/data/directory_asset_source.h"
 #include "engine/data/loaded_scene.h"
+#include "engine/data/prepared_scene.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 // One game as every program plays it: the scene's types registered, a world
@@ -46,6 +48,11 @@ public:
         // outlive the session; null plays from the scene's start values and
         // keeps nothing, as replays and tests do.
         ProfileStore* profile = nullptr;
+        // The scene already read (PrepareScene), built at every load in
+        // place of reading its files again; null reads them.
+        std::shared_ptr<const engine::PreparedScene> prepared = nullptr;
+        // Headless plays the same game without gathering anything to draw.
+        engine::RenderSystem::Output output = engine::RenderSystem::Output::Drawn;
     };
 
     // Ten seconds at the fixed step after a script's last event, long enough
@@ -69,6 +76,10 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
+    // The scene file read and checked, for sessions that play it again and
+    // again (Options::prepared); null when it cannot be read, with its one
+    // error line in the log.
+    std::shared_ptr<const engine::PreparedScene> PrepareScene() const;
     // Loads the scene into the world, after making a fresh world when the
     // scene was loaded into this one before, and puts the saved profile in
     // place of the scene's start values. False when the scene cannot be
@@ -114,6 +125,9 @@ public:
 
 private:
     void MakeWorld();
+    // False, with the reason logged, for a scene path on disk that cannot be
+    // a scene file.
+    bool SceneFileUsable() const;
     void WatchOutcome();
     void RecordLevelFiles();
     bool ReloadLevel(const std::string& file, std::string& problem);

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,37 @@ bool ParseLine(std::string_view rest, InputScript::Event& event, std::string& pr
     return true;
 }
 
+// The shortest plain decimal that ParseCoordinate reads back as the very
+// same number ("2.5", not "2.50000000"); the last resort, for numbers too
+// small for nine decimals, has a negative exponent, which it reads too.
+std::string Written(float value) {
+    char text[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+        float read = 0.0f;
+        if (ParseCoordinate(text, read) && read == value) {
+            return text;
+        }
+    }
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+// The word a pointer event is written with.
+std::string_view Verb(const InputScript::Event& event) {
+    using Kind = InputScript::Event::Kind;
+    switch (event.kind) {
+        case Kind::Down:
+            return event.onFloor ? "press" : "down";
+        case Kind::Move:
+            return event.onFloor ? "drag" : "move";
+        case Kind::Up:
+        case Kind::Screenshot:
+            break;
+    }
+    return event.onFloor ? "release" : "up";
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& problem) {
@@ -170,6 +202,33 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         script.events_.push_back(std::move(event));
     }
     return script;
+}
+
+bool InputScript::Add(Event event) {
+    if (event.frame < lastFrame()) {
+        return false;
+    }
+    events_.push_back(std::move(event));
+    return true;
+}
+
+std::string InputScript::Text() const {
+    std::string text;
+    for (const Event& event : events_) {
+        text += std::to_string(event.frame);
+        if (event.kind == Event::Kind::Screenshot) {
+            text += " screenshot " + event.file + "\n";
+            continue;
+        }
+        text += ' ';
+        text += Verb(event);
+        for (const float coordinate : {event.position.x, event.position.y}) {
+            text += ' ';
+            text += Written(coordinate);
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& problem) {

@@ -45,6 +45,14 @@ public:
     // refused unread.
     static std::optional<InputScript> Load(const std::string& path, std::string& problem);
 
+    // Appends `event`, for a program that writes a script as it plays it;
+    // false, with nothing added, when its frame comes before the last
+    // event's, since frames never go back.
+    bool Add(Event event);
+    // The script in its text format, one event a line, floor events with
+    // the floor verbs; Parse reads it back to the same events.
+    std::string Text() const;
+
     const std::vector<Event>& events() const { return events_; }
     // The frame of the last event, 0 for a script without any.
     int lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }

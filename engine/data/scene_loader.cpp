@@ -22,6 +22,20 @@ std::optional<LoadedScene> SceneLoader::Load(const std::string& file, SceneFileE
     return SceneBuilder(*description).Build();
 }
 
+std::shared_ptr<const PreparedScene> SceneLoader::Prepare(const std::string& file,
+                                                          SceneFileError& error) const {
+    std::optional<SceneDescription> description = SceneFileReader(assets_).Read(file, error);
+    if (!description) {
+        Log::Error(error.Text());
+        return nullptr;
+    }
+    return std::make_shared<const PreparedScene>(std::move(*description));
+}
+
+LoadedScene SceneLoader::Build(const PreparedScene& scene) {
+    return SceneBuilder(scene.description()).Build();
+}
+
 SceneObject* SceneLoader::LoadTemplate(const std::string& file, SceneFileError& error) const {
     std::optional<SceneDescription> description =
         SceneFileReader(assets_).ReadTemplate(file, error);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/data/asset_source.h"
 #include "engine/data/loaded_scene.h"
+#include "engine/data/prepared_scene.h"
 #include "engine/data/scene_file_error.h"
 
 namespace engine {
@@ -22,6 +24,13 @@ public:
     std::optional<LoadedScene> Load(const std::string& file) const;
     // As above, also handing the problem to the caller.
     std::optional<LoadedScene> Load(const std::string& file, SceneFileError& error) const;
+    // Reads and checks `file` as Load does, building nothing, for a caller
+    // that builds the same scene many times; null, with the one error line
+    // logged and handed to the caller, when it has a problem.
+    std::shared_ptr<const PreparedScene> Prepare(const std::string& file,
+                                                 SceneFileError& error) const;
+    // Builds a prepared scene into the current world, as Load builds its file.
+    static LoadedScene Build(const PreparedScene& scene);
 
     // Builds the prefab `file` ("levels/level_05.json") anew as a template,
     // checked with every prefab it uses as a scene using it would be, and

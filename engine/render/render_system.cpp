@@ -10,29 +10,47 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(World& world) : world_(world) {
+RenderSystem::RenderSystem(World& world, Output output) : world_(world), output_(output) {
     world.SubscribeStage(FrameStage::Render, *this);
-    world.SubscribeStage(FrameStage::EndOfFrame, *this);
+    if (!headless()) {
+        world.SubscribeStage(FrameStage::EndOfFrame, *this);
+    }
 }
 
 void RenderSystem::RunStage(FrameStage stage) {
     switch (stage) {
         case FrameStage::Render:
-            BuildFrame();
+            AdvanceAnimators();
+            if (!headless()) {
+                BuildFrame();
+            }
             break;
         case FrameStage::EndOfFrame:
-            for (const OverlaySource& source : overlaySources_) {
-                source(frame_);
-            }
-            for (GeometryBatch& batch : screenSpace_) {
-                frame_.overlay.push_back(std::move(batch));
-            }
-            screenSpace_.clear();
-            renderer().Render(frame_);
+            SendFrame();
             break;
         default:
             break;
     }
+}
+
+void RenderSystem::AdvanceAnimators() {
+    const float deltaTime = world_.deltaTime();
+    for (Animator* animator : Object::FindObjectsOfType<Animator>()) {
+        if (animator->enabled()) {
+            animator->Advance(deltaTime);
+        }
+    }
+}
+
+void RenderSystem::SendFrame() {
+    for (const OverlaySource& source : overlaySources_) {
+        source(frame_);
+    }
+    for (GeometryBatch& batch : screenSpace_) {
+        frame_.overlay.push_back(std::move(batch));
+    }
+    screenSpace_.clear();
+    renderer().Render(frame_);
 }
 
 // A lens that cannot project draws none of the scene, so no renderer makes
@@ -57,11 +75,6 @@ bool RenderSystem::DegenerateLens(const Camera& camera) {
 
 void RenderSystem::BuildFrame() {
     const float deltaTime = world_.deltaTime();
-    for (Animator* animator : Object::FindObjectsOfType<Animator>()) {
-        if (animator->enabled()) {
-            animator->Advance(deltaTime);
-        }
-    }
     const std::vector<RendererComponent*> renderers =
         Object::FindObjectsOfType<RendererComponent>();
     for (RendererComponent* r : renderers) {

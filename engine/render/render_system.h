@@ -20,11 +20,19 @@ class World;
 // then the GUI drawing) add their layers in the order they were added, the
 // screen-space effects go on top of them, and the frame goes to the renderer. Without a renderer
 // set by the app it uses a null renderer, so headless runs build the same frames.
+//
+// A world whose frames nobody sees (a solver's games, a test's) is Headless:
+// it still moves its animators on, since they move colliders (the assassin's
+// reach sits on its model), but gathers nothing, adds no overlay and calls
+// no renderer, so a frame costs only what the game itself needs.
 class RenderSystem : public WorldSystem {
 public:
     using OverlaySource = std::function<void(RenderFrame&)>;
+    enum class Output { Drawn, Headless };
 
-    explicit RenderSystem(World& world);
+    explicit RenderSystem(World& world, Output output = Output::Drawn);
+
+    bool headless() const { return output_ == Output::Headless; }
 
     // Not owned; null returns to the built-in null renderer.
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
@@ -48,10 +56,13 @@ public:
     void RunStage(FrameStage stage) override;
 
 private:
+    void AdvanceAnimators();
     void BuildFrame();
+    void SendFrame();
     bool DegenerateLens(const Camera& camera);
 
     World& world_;
+    Output output_;
     Renderer* renderer_ = nullptr;
     NullRenderer nullRenderer_;
     RenderFrame frame_;

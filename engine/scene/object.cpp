@@ -73,8 +73,9 @@ Component* Object::InstantiateComponent(const Component* original, Transform* pa
                : nullptr;
 }
 
-std::vector<Component*> Object::ActiveComponents() {
-    return World::Current().ActiveComponents();
+const std::vector<Component*>& Object::ActiveComponentsOf(const std::type_info& type,
+                                                          bool (*matches)(Component*)) {
+    return World::Current().ActiveComponentsOf(type, matches);
 }
 
 const std::type_info& Object::DynamicTypeOf(const Component* component) {

@@ -111,7 +111,10 @@ private:
     static LifeBlock* BlockOf(const Object& object) { return object.block_; }
     static Component* InstantiateComponent(const Component* original, Transform* parent,
                                            const Vector3* position, const Quaternion* rotation);
-    static std::vector<Component*> ActiveComponents();
+    // The current world's active components of a type, searched once per
+    // change to its objects (World::ActiveComponentsOf).
+    static const std::vector<Component*>& ActiveComponentsOf(const std::type_info& type,
+                                                             bool (*matches)(Component*));
     static const std::type_info& DynamicTypeOf(const Component* component);
     // Whether `component` is a T. A failed dynamic_cast walks the class tree
     // comparing type names, and a search meets the same few dozen types
@@ -138,23 +141,21 @@ bool Object::IsA(Component* component) {
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType() {
+    const std::vector<Component*>& matching =
+        ActiveComponentsOf(typeid(T), [](Component* component) { return IsA<T>(component); });
     std::vector<T*> found;
-    for (Component* component : ActiveComponents()) {
-        if (IsA<T>(component)) {
-            found.push_back(dynamic_cast<T*>(component));
-        }
+    found.reserve(matching.size());
+    for (Component* component : matching) {
+        found.push_back(dynamic_cast<T*>(component));
     }
     return found;
 }
 
 template <class T>
 T* Object::FindObjectOfType() {
-    for (Component* component : ActiveComponents()) {
-        if (IsA<T>(component)) {
-            return dynamic_cast<T*>(component);
-        }
-    }
-    return nullptr;
+    const std::vector<Component*>& matching =
+        ActiveComponentsOf(typeid(T), [](Component* component) { return IsA<T>(component); });
+    return matching.empty() ? nullptr : dynamic_cast<T*>(matching.front());
 }
 
 }  // namespace engine

@@ -227,6 +227,7 @@ SceneObject* World::CreateObject(std::string name, SceneMembership membership) {
         std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), membership)));
     SceneObject& object = *objects_.back();
     object.activeInHierarchy_ = membership != SceneMembership::Template;
+    ObjectsChanged();
     return &object;
 }
 
@@ -241,6 +242,21 @@ void World::DontDestroyOnLoad(SceneObject& object) {
     for (SceneObject* member : detail::Subtree(object)) {
         member->membership_ = SceneMembership::Persistent;
     }
+}
+
+const std::vector<Component*>& World::ActiveComponentsOf(const std::type_info& type,
+                                                         bool (*matches)(Component*)) {
+    TypeSearch& search = typeSearches_[&type];
+    if (search.version != objectsVersion_) {
+        search.found.clear();
+        for (Component* component : ActiveComponents()) {
+            if (matches(component)) {
+                search.found.push_back(component);
+            }
+        }
+        search.version = objectsVersion_;
+    }
+    return search.found;
 }
 
 std::vector<Component*> World::ActiveComponents() const {

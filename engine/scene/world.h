@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,14 @@ private:
                              const Vector3* position, const Quaternion* rotation);
     void DontDestroyOnLoad(SceneObject& object);
     std::vector<Component*> ActiveComponents() const;
+    // The active components that `matches` says are of `type`, in creation
+    // order: searched anew only once the world's objects have changed
+    // (made, switched on or off, given or stripped of components,
+    // destroyed), since a frame asks the same few questions many times.
+    const std::vector<Component*>& ActiveComponentsOf(const std::type_info& type,
+                                                      bool (*matches)(Component*));
+    // Says the answers of ActiveComponentsOf may have changed.
+    void ObjectsChanged() { ++objectsVersion_; }
 
     void OpenSpawnScope() { ++spawnDepth_; }
     void CloseSpawnScope();
@@ -203,6 +212,15 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
     std::array<std::vector<WorldSystem*>, kFrameStageCount> stages_;
+
+    struct TypeSearch {
+        std::uint64_t version = 0;
+        std::vector<Component*> found;
+    };
+    std::unordered_map<const std::type_info*, TypeSearch> typeSearches_;
+    // Raised by every change to what ActiveComponents would find; starts
+    // above every search's version, so a first search always runs.
+    std::uint64_t objectsVersion_ = 1;
 
     std::map<std::string, std::function<void()>, std::less<>> scenes_;
     std::string activeScene_;

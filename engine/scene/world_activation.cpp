@@ -73,6 +73,7 @@ bool World::RecomputeActive(SceneObject& object) {
         return false;
     }
     object.activeInHierarchy_ = active;
+    ObjectsChanged();
     return true;
 }
 

@@ -24,6 +24,7 @@ void World::DestroyObject(SceneObject& object, bool immediate) {
         for (SceneObject* member : subtree) {
             member->destroyed_ = true;
         }
+        ObjectsChanged();
         for (SceneObject* member : subtree) {
             for (std::size_t i = 0; i < member->components_.size(); ++i) {
                 TearDown(*member->components_[i]);
@@ -73,6 +74,7 @@ void World::TearDown(Component& component) {
         return;
     }
     component.destroyed_ = true;
+    ObjectsChanged();
     if (component.enableCalled_) {
         Disable(component);
     }
@@ -110,6 +112,7 @@ void World::FreeDead() {
         }
     }
     std::erase(objects_, nullptr);
+    ObjectsChanged();
     dead.clear();
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 // closes, and copying objects.
 
 void World::OnComponentAttached(Component& component) {
+    ObjectsChanged();
     if (spawnDepth_ > 0) {
         component.wakeDeferred_ = true;
         wakeQueue_.push_back(&component);

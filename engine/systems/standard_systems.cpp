@@ -11,11 +11,11 @@
 
 namespace engine {
 
-void InstallStandardSystems(World& world) {
+void InstallStandardSystems(World& world, RenderSystem::Output output) {
     world.Install<InputSystem>();
     world.Install<PhysicsSystem>();
     world.Install<TweenSystem>();
-    world.Install<RenderSystem>();
+    world.Install<RenderSystem>(output);
     world.Install<UiSystem>();
     world.Install<UIManager>();
 }

@@ -51,7 +51,7 @@ void LayoutUnder(const Transform& node) {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) {
+UiSystem::UiSystem(World& world) : headless_(world.System<RenderSystem>().headless()) {
     // Pointer state must be this frame's before the UI reads it.
     ENGINE_ASSERT(world.FindSystem<InputSystem>(), "Install the input system before the UI");
     world.SubscribeStage(FrameStage::Input, *this);
@@ -62,7 +62,11 @@ UiSystem::UiSystem(World& world) {
 
 void UiSystem::RunStage(FrameStage stage) {
     if (stage == FrameStage::Input) {
-        UpdateLayout();
+        // Nothing is drawn in a headless world, so its layout is needed only
+        // when the pointer presses or lets go, for the raycast.
+        if (!headless_) {
+            UpdateLayout();
+        }
         DispatchPointer();
     } else if (stage == FrameStage::Gui) {
         gui_.BeginFrame(Screen::height());
@@ -112,6 +116,9 @@ void UiSystem::DispatchPointer() {
     const bool up = Input::GetMouseButtonUp(0);
     if (!down && !up) {
         return;
+    }
+    if (headless_) {
+        UpdateLayout();
     }
     const Vector3 position = Input::mousePosition();
     Graphic* hit = RaycastTopmost({position.x, position.y});

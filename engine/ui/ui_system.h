@@ -19,7 +19,8 @@ class World;
 // under it: a press and release on the same button clicks it. At the end of
 // the frame it draws the canvases over the scene, lowest sorting order
 // first and, within a canvas, in hierarchy order, then the GUI drawing of
-// the frame's GUI callbacks.
+// the frame's GUI callbacks. In a headless world it lays the canvases out
+// only for the pointer's presses and releases, and adds no overlay.
 class UiSystem : public WorldSystem {
 public:
     explicit UiSystem(World& world);
@@ -47,6 +48,8 @@ private:
     void DispatchPointer();
     void AddOverlay(RenderFrame& frame);
 
+    // The world's frames are not drawn (RenderSystem::Output::Headless).
+    bool headless_;
     Handle<Button> pressed_;
     GuiContext gui_;
 };

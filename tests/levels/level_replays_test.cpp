@@ -77,8 +77,11 @@ std::vector<LevelReplay> ReplaysPresent() {
     return replays;
 }
 
-ReplayOutcome PlayOnce(const LevelReplay& replay, const InputScript& script) {
-    GameSession game({ProjectRoot() + "/assets/scenes/game.json", 0});
+ReplayOutcome PlayOnce(const LevelReplay& replay, const InputScript& script,
+                       engine::RenderSystem::Output output = engine::RenderSystem::Output::Drawn) {
+    GameSession::Options options{ProjectRoot() + "/assets/scenes/game.json", 0};
+    options.output = output;
+    GameSession game(options);
     EXPECT_TRUE(game.Load());
     std::string problem;
     EXPECT_TRUE(game.ChooseLevel(replay.level, problem)) << problem;
@@ -104,6 +107,22 @@ TEST_P(LevelReplayTest, EndsAsRecordedInTheSameFrameEveryTime) {
         << first.Line();
     const ReplayOutcome second = PlayOnce(replay, *script);
     EXPECT_EQ(second, first) << "first " << first.Line() << ", then " << second.Line();
+}
+
+// A headless game skips all that only drawing needs, and nothing else: it
+// must end as the drawn game does, in the same frame.
+TEST_P(LevelReplayTest, AHeadlessGameEndsInTheFrameADrawnOneDoes) {
+    const LevelReplay& replay = GetParam();
+    std::string problem;
+    const std::optional<InputScript> script =
+        InputScript::Load((ReplayFolder() / replay.name).string(), problem);
+    ASSERT_TRUE(script.has_value()) << problem;
+
+    const ReplayOutcome drawn = PlayOnce(replay, *script);
+    const ReplayOutcome headless =
+        PlayOnce(replay, *script, engine::RenderSystem::Output::Headless);
+    EXPECT_EQ(headless, drawn) << "drawn " << drawn.Line() << ", headless " << headless.Line();
+    EXPECT_NE(headless.result, ReplayOutcome::Result::None) << replay.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, LevelReplayTest, ::testing::ValuesIn(ReplaysPresent()),

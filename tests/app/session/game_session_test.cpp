@@ -206,6 +206,37 @@ TEST_F(GameSessionTest, ARestartPlaysTheSameGameAgainAtTheChosenLevel) {
     EXPECT_EQ(session.Play(Script(kWalkToFinish), 1000), first);
 }
 
+// The solver reads a scene once and plays it headless in many sessions:
+// each such game must be the game of a session that reads its files and
+// draws, to the frame, however often it is begun.
+TEST_F(GameSessionTest, AHeadlessSessionOfAPreparedScenePlaysTheSameGameAsOneThatReads) {
+    ASSERT_TRUE(Load());
+    std::string problem;
+    ASSERT_TRUE(session.ChooseLevel(2, problem)) << problem;
+    const ReplayOutcome drawn = session.Play(Script(kWalkToFinish), 1000);
+    ASSERT_EQ(drawn.result, ReplayOutcome::Result::Lost);
+
+    GameSession::Options options{"scenes/replay.json", 0, &assets};
+    options.prepared = session.PrepareScene();
+    ASSERT_NE(options.prepared, nullptr);
+    options.output = engine::RenderSystem::Output::Headless;
+    GameSession headless(options);
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_TRUE(headless.Restart());
+        ASSERT_TRUE(headless.ChooseLevel(2, problem)) << problem;
+        EXPECT_EQ(headless.Play(Script(kWalkToFinish), 1000), drawn) << "game " << game;
+        EXPECT_TRUE(headless.world().System<engine::RenderSystem>().lastFrame().overlay.empty())
+            << "a headless game gathers nothing to draw";
+    }
+}
+
+TEST_F(GameSessionTest, AScenePreparedFromABrokenFileIsNoneWithItsOneError) {
+    assets.Set("scenes/broken.json", R"({ "format": 1, "objects": [ { "id": 3 } ] })");
+    GameSession broken({"scenes/broken.json", 0, &assets});
+    EXPECT_EQ(broken.PrepareScene(), nullptr);
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
 // A replay may ask for no more than an hour of play, so the default run
 // ends within an hour and ten seconds of it.
 TEST(GameSessionFramesTest, ByDefaultARunGoesTenSecondsPastTheLastEvent) {

@@ -60,6 +60,37 @@ TEST(InputScriptTest, FloorVerbsAreThePointerEventsAimedAtAFloorPoint) {
     }
 }
 
+// A program that plays as it writes (the solver) adds events and writes the
+// file the runner reads back: it must give the very same events.
+TEST(InputScriptTest, ATextWrittenFromAddedEventsReadsBackToTheSameEvents) {
+    std::string problem;
+    const std::optional<InputScript> read = InputScript::Parse(
+        "3 press -2 -4\n4 drag 0.1 1e-3\n4 drag -0.3 123.456\n5 release 1e-12 60000000\n"
+        "6 down 1 2\n6 move 720 1280\n7 up 0.5 0\n9 screenshot shots/a b.png\n",
+        problem);
+    ASSERT_TRUE(read.has_value()) << problem;
+    InputScript written;
+    for (const InputScript::Event& event : read->events()) {
+        ASSERT_TRUE(written.Add(event));
+    }
+    InputScript::Event late;
+    late.frame = 8;
+    EXPECT_FALSE(written.Add(late)) << "frames never go back";
+
+    const std::optional<InputScript> again = InputScript::Parse(written.Text(), problem);
+    ASSERT_TRUE(again.has_value()) << problem << "\n" << written.Text();
+    ASSERT_EQ(again->events().size(), read->events().size());
+    for (std::size_t i = 0; i < read->events().size(); ++i) {
+        const InputScript::Event& was = read->events()[i];
+        const InputScript::Event& is = again->events()[i];
+        EXPECT_EQ(is.frame, was.frame) << i;
+        EXPECT_EQ(is.kind, was.kind) << i;
+        EXPECT_EQ(is.onFloor, was.onFloor) << i;
+        EXPECT_EQ(is.position, was.position) << i;
+        EXPECT_EQ(is.file, was.file) << i;
+    }
+}
+
 TEST(InputScriptTest, AnEmptyScriptHasNoEvents) {
     std::string problem;
     const std::optional<InputScript> script = InputScript::Parse("# nothing yet\n\n", problem);

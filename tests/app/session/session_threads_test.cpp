@@ -47,9 +47,13 @@ struct Played {
     bool operator==(const Played&) const = default;
 };
 
+GameSession::Options GameScene() {
+    return {ProjectRoot() + "/assets/scenes/game.json", 0};
+}
+
 // One game as the runner plays a replay: the load, the play and the end,
 // with its log.
-Played Play(const Game& game) {
+Played Play(const Game& game, const GameSession::Options& options = GameScene()) {
     const ThreadLog log;
     std::string problem;
     const std::optional<InputScript> script =
@@ -57,7 +61,7 @@ Played Play(const Game& game) {
     if (!script) {
         return {problem, ""};
     }
-    GameSession session({ProjectRoot() + "/assets/scenes/game.json", 0});
+    GameSession session(options);
     if (!session.Load() || !session.ChooseLevel(game.level, problem)) {
         return {log.lines + problem, ""};
     }
@@ -104,6 +108,33 @@ TEST_F(SessionThreadsTest, TwoGamesOnTwoThreadsAtOncePlayAsTheyDoOneAfterTheOthe
     for (std::size_t i = 0; i < games.size(); ++i) {
         EXPECT_EQ(together[i].log, alone[i].log) << games[i].replay;
         EXPECT_EQ(together[i].outcome, alone[i].outcome) << games[i].replay;
+    }
+}
+
+// The solver's way: one scene read once, built by headless games on many
+// threads at the same time.
+TEST_F(SessionThreadsTest, HeadlessGamesOfOnePreparedSceneOnTwoThreadsPlayAsDrawnOnesAlone) {
+    const std::vector<Game> games = {{12, "level_12_win.txt"}, {9, "level_09_lose.txt"}};
+    std::vector<Played> alone;
+    for (const Game& game : games) {
+        alone.push_back(Play(game));
+    }
+    GameSession::Options headless = GameScene();
+    headless.output = engine::RenderSystem::Output::Headless;
+    headless.prepared = GameSession(headless).PrepareScene();
+    ASSERT_NE(headless.prepared, nullptr);
+
+    std::vector<Played> together(games.size());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        threads.emplace_back([&, i] { together[i] = Play(games[i], headless); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        EXPECT_EQ(together[i].outcome, alone[i].outcome) << games[i].replay;
+        EXPECT_EQ(together[i].log, alone[i].log) << games[i].replay;
     }
 }
 

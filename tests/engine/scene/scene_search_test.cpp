@@ -51,6 +51,41 @@ TEST_F(SceneSearchTest, SkipsInactiveObjectsTemplatesAndTheDestroyed) {
     EXPECT_EQ(Object::FindObjectsOfType<Guard>().size(), 2u);
 }
 
+// A search is kept until the world's objects change; every kind of change
+// between two searches must show in the second.
+TEST_F(SceneSearchTest, ASearchSeesEveryChangeSinceTheLastOne) {
+    SceneObject* holder = SceneObject::Create("holder");
+    Guard* first = holder->AddComponent<Guard>();
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first));
+
+    Guard* added = holder->AddComponent<Guard>();
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first, added));
+
+    SceneObject* other = SceneObject::Create("other");
+    Guard* onOther = other->AddComponent<Guard>();
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first, added, onOther));
+
+    SceneObject* closed = SceneObject::Create("closed");
+    closed->SetActive(false);
+    other->transform()->SetParent(closed->transform());
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first, added));
+    closed->SetActive(true);
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first, added, onOther));
+
+    Object::Destroy(added);
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first, onOther));
+    StepFrames(1);
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first, onOther));
+
+    const Guard* copy = Object::Instantiate(first);
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first, onOther, copy));
+    Object::Destroy(closed);
+    EXPECT_THAT(Object::FindObjectsOfType<Guard>(), ElementsAre(first, copy));
+    EXPECT_EQ(Object::FindObjectOfType<Lamp>(), nullptr);
+    Lamp* lamp = holder->AddComponent<Lamp>();
+    EXPECT_EQ(Object::FindObjectOfType<Lamp>(), lamp);
+}
+
 TEST_F(SceneSearchTest, ChildSearchesGoInHierarchyOrderAndSkipInactiveUnlessAsked) {
     SceneObject* root = SceneObject::Create("root");
     SceneObject* a = SceneObject::Create("a");
